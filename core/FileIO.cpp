@@ -3,8 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tv {
@@ -18,16 +17,39 @@ void setError(std::string* error, const std::string& text) {
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> readFileBytes(const fs::path& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Plain POSIX reads: a stream would throw from its buffer on a read error (a folder opens
+    // fine and then fails with EISDIR), and errno after a stream failure is unreliable.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         setError(error, "cannot open " + path.string() + ": " + std::strerror(errno));
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        setError(error, "cannot read " + path.string());
+    struct stat st {};
+    const bool statOk = ::fstat(fd, &st) == 0;
+    if (!statOk || !S_ISREG(st.st_mode)) {
+        const std::string reason = !statOk                   ? std::string(std::strerror(errno))
+                                   : S_ISDIR(st.st_mode) ? std::string("it is a folder")
+                                                         : std::string("not a regular file");
+        ::close(fd);
+        setError(error, "cannot read " + path.string() + ": " + reason);
         return std::nullopt;
     }
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    std::uint8_t chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const std::string reason = std::strerror(errno);
+            ::close(fd);
+            setError(error, "cannot read " + path.string() + ": " + reason);
+            return std::nullopt;
+        }
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    ::close(fd);
     return bytes;
 }
 
@@ -47,7 +69,7 @@ bool writeFileAtomic(const fs::path& path, const void* data, std::size_t size, s
         }
     }
     std::string temp = path.string() + ".tmp-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         setError(error, "cannot create a temporary file beside " + path.string() + ": " + std::strerror(errno));
         return false;
@@ -69,6 +91,10 @@ bool writeFileAtomic(const fs::path& path, const void* data, std::size_t size, s
         }
         done += static_cast<std::size_t>(n);
     }
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        ::fchmod(fd, old.st_mode & 07777);  // best effort: a replaced file keeps its mode
+    }
     if (::fsync(fd) != 0) return fail("flush");
     if (::close(fd) != 0) {
         const std::string reason = std::strerror(errno);
@@ -81,6 +107,13 @@ bool writeFileAtomic(const fs::path& path, const void* data, std::size_t size, s
         ::unlink(temp.c_str());
         setError(error, "cannot replace " + path.string() + ": " + reason);
         return false;
+    }
+    // The rename itself survives a crash only once the folder is flushed (best effort).
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
     }
     return true;
 }

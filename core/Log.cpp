@@ -70,7 +70,12 @@ void Log::log(std::string_view message, const std::exception& error) {
     text += ": ";
     text += error.what();
     emit(LogLevel::Error, text);
-    if (exceptionListener_) exceptionListener_(error);
+    ExceptionListener listener;
+    {
+        std::lock_guard lock(mutex_);
+        listener = exceptionListener_;
+    }
+    if (listener) listener(error);
 }
 
 #define TV_LOG_VARIADIC(level)          \
@@ -98,6 +103,9 @@ std::shared_ptr<LogSink> Log::sink() const {
     return sink_;
 }
 
-void Log::setExceptionListener(ExceptionListener listener) { exceptionListener_ = std::move(listener); }
+void Log::setExceptionListener(ExceptionListener listener) {
+    std::lock_guard lock(mutex_);
+    exceptionListener_ = std::move(listener);
+}
 
 }  // namespace tv

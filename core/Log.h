@@ -3,6 +3,7 @@
 // a printf-style format that the compiler checks. Info and debug output is off by default;
 // warnings and errors always reach the sink (stderr unless the program installs another).
 
+#include <atomic>
 #include <cstdarg>
 #include <exception>
 #include <functional>
@@ -76,8 +77,9 @@ private:
     mutable std::mutex mutex_;
     std::shared_ptr<LogSink> sink_;
     ExceptionListener exceptionListener_;
-    bool debugEnabled_ = false;
-    bool infoEnabled_ = false;
+    // Read by every call, also from the background jobs' threads.
+    std::atomic<bool> debugEnabled_{false};
+    std::atomic<bool> infoEnabled_{false};
 };
 
 }  // namespace tv

@@ -1,0 +1,100 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "core/FileIO.h"
+
+namespace tv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileIOTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::path(TORVANTA_TEST_OUTPUT_DIR) / "core-fileio" /
+               (std::string(info->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir_, ec);
+    }
+    // Everything in the folder except the given names: leftovers of a write.
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    fs::path dir_;
+};
+
+TEST_F(FileIOTest, WritesNewFileAndReplacesOld) {
+    const fs::path target = dir_ / "sub" / "generalSettings";
+    std::string error;
+    ASSERT_TRUE(writeFileAtomic(target, std::string_view("{first:1}"), &error)) << error;
+    EXPECT_EQ(readFileText(target), "{first:1}");
+    ASSERT_TRUE(writeFileAtomic(target, std::string_view("{second:2}"), &error)) << error;
+    EXPECT_EQ(readFileText(target), "{second:2}");
+    const std::vector<std::uint8_t> bytes{0, 1, 255, 0};
+    ASSERT_TRUE(writeFileAtomic(target, bytes, &error)) << error;
+    EXPECT_EQ(readFileBytes(target), bytes);
+    ASSERT_TRUE(writeFileAtomic(target, std::string_view(), &error)) << error;
+    EXPECT_EQ(readFileText(target), "");
+    EXPECT_EQ(entries(), std::vector<std::string>{"sub"});
+    EXPECT_EQ(fs::directory_iterator(dir_ / "sub")->path().filename(), "generalSettings");
+}
+
+TEST_F(FileIOTest, FailedWriteKeepsOldFileAndReportsError) {
+    // The target is a folder: the final rename fails after the data was written.
+    const fs::path folder = dir_ / "settings";
+    fs::create_directories(folder / "inside");
+    std::string error;
+    EXPECT_FALSE(writeFileAtomic(folder, std::string_view("data"), &error));
+    EXPECT_NE(error.find("settings"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_directory(folder / "inside"));
+    EXPECT_EQ(entries(), std::vector<std::string>{"settings"});  // no temporary left
+
+    // The parent is a regular file: nothing can be created under it.
+    const fs::path plain = dir_ / "plain";
+    ASSERT_TRUE(writeFileAtomic(plain, std::string_view("old"), &error)) << error;
+    error.clear();
+    EXPECT_FALSE(writeFileAtomic(plain / "child", std::string_view("new"), &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(readFileText(plain), "old");
+}
+
+TEST_F(FileIOTest, UnwritableFolderKeepsOldFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    const fs::path target = dir_ / "locked" / "info";
+    ASSERT_TRUE(writeFileAtomic(target, std::string_view("old")));
+    fs::permissions(dir_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    std::string error;
+    EXPECT_FALSE(writeFileAtomic(target, std::string_view("new"), &error));
+    EXPECT_FALSE(error.empty());
+    fs::permissions(dir_ / "locked", fs::perms::owner_all);
+    EXPECT_EQ(readFileText(target), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "locked"), fs::directory_iterator()), 1);
+}
+
+TEST_F(FileIOTest, ReadFailuresAreReportedNotThrown) {
+    std::string error;
+    EXPECT_FALSE(readFileBytes(dir_ / "missing", &error).has_value());
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+    error.clear();
+    // A folder opens but cannot be read; that must be an error result, not an exception.
+    EXPECT_FALSE(readFileText(dir_, &error).has_value());
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace tv
