@@ -15,9 +15,12 @@ namespace tv::files {
 // executable, else the build tree's generated assets, else the source tree's "assets".
 const std::filesystem::path& assetsRoot();
 void setAssetsRoot(std::filesystem::path root);
+// The root that assetsRoot() starts with, looked up afresh (environment and folders now).
+std::filesystem::path defaultAssetsRoot();
 
 // A built-in resource by its relative name ("gfx/net.png", "/tactics/433.tac"; a leading
-// slash is ignored). Names that climb out of the root ("..") are refused.
+// slash is ignored). Names that climb out of the root ("..") are refused. nullopt when the
+// name is refused or no such file exists.
 std::optional<std::filesystem::path> assetPath(std::string_view name);
 bool assetExists(std::string_view name);
 std::optional<std::vector<std::uint8_t>> readAsset(std::string_view name, std::string* error = nullptr);
@@ -26,5 +29,7 @@ std::optional<std::vector<std::uint8_t>> readAsset(std::string_view name, std::s
 // here: writers create it (writeFileAtomic makes missing folders).
 const std::filesystem::path& dataDir();
 void setDataDir(std::filesystem::path dir);  // tests and portable runs
+// The directory that dataDir() starts with, looked up afresh from the environment.
+std::filesystem::path defaultDataDir();
 
 }  // namespace tv::files
