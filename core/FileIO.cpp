@@ -94,6 +94,8 @@ bool writeFileAtomic(const fs::path& path, const void* data, std::size_t size, s
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         ::fchmod(fd, old.st_mode & 07777);  // best effort: a replaced file keeps its mode
+    } else {
+        ::fchmod(fd, 0644);  // a new file gets the usual mode, not the temporary file's 0600
     }
     if (::fsync(fd) != 0) return fail("flush");
     if (::close(fd) != 0) {
