@@ -1,0 +1,57 @@
+#include "core/CardState.h"
+
+#include <stdexcept>
+
+#include "core/GameCore.h"
+#include "core/MatchCamera.h"
+#include "core/Player.h"
+#include "core/PlayerBrain.h"
+#include "core/PlayerRecord.h"
+#include "core/Referee.h"
+
+namespace tv {
+
+std::string_view text(CardType type) {
+    switch (type) {
+        case CardType::YELLOW_CARD: return "YELLOW CARD";
+        case CardType::SECOND_YELLOW_CARD: return "SECOND YELLOW CARD";
+        case CardType::RED_CARD: return "RED CARD";
+    }
+    return "?";
+}
+
+void CardState::prepare(CardType type, Player& player, MatchState& next) {
+    pendingAction_ = nullptr;
+    cardType_ = type;
+    player_ = &player;
+    next_ = &next;
+    message_ = std::string(text(type)) + "\nfor " + (player.record() ? player.record()->text() : player.toString());
+}
+
+std::optional<std::string> CardState::message() const {
+    if (!isShowing()) return std::nullopt;
+    return message_;
+}
+
+void CardState::enter() {
+    elapsed_ = 0.f;
+    done_ = false;
+}
+
+void CardState::accept(PlayerBrain& brain) { brain.onCard(*this); }
+
+void CardState::update() {
+    if (player_ == nullptr || next_ == nullptr) throw std::logic_error("card state entered before it was prepared.");
+    elapsed_ += core_.step();
+    if (elapsed_ > 3.f) core_.camera().moveTo(player_->getPosition(), 1.f);
+    if (cardType_ == CardType::YELLOW_CARD && elapsed_ > 7.f) done_ = true;
+    if (done_) {
+        if (cardType_ == CardType::RED_CARD) core_.referee().sendOff(*player_);
+        else core_.referee().book(*player_);
+        core_.whistleThen(*next_, false);
+    } else if (core_.timeInState() > 2.f) {
+        if (core_.timeInState() > 10.f || isPassHeld()) done_ = true;
+    }
+}
+
+}  // namespace tv

@@ -1,0 +1,51 @@
+#include "core/GoalState.h"
+
+#include <cmath>
+
+#include "core/GameConfig.h"
+#include "core/GameCore.h"
+#include "core/KickOffState.h"
+#include "core/MatchStates.h"
+#include "core/MatchTeam.h"
+#include "core/Player.h"
+#include "core/PlayerBrain.h"
+#include "core/PlayerRecord.h"
+#include "core/SquadTeam.h"
+#include "core/StepModes.h"
+
+namespace tv {
+
+void GoalState::prepare(Player* scorer, const MatchEvent& event) {
+    pendingAction_ = nullptr;
+    start(kDuration);
+    scorer_ = scorer;
+    event_ = event;
+    message_ = event.ownGoal ? "OWN GOAL" : "G O A L !";
+    if (event.player != nullptr) {
+        message_ += "\nby ";
+        message_ += event.player->text();
+    }
+    // The distance with one decimal, truncated: 17.46 m is written 17.4.
+    const float tenths = event.value * 10.f;
+    if (std::isfinite(tenths) && tenths >= 0.f && tenths < 1.0e8f) {
+        const int n = static_cast<int>(tenths);
+        message_ += " (" + std::to_string(n / 10) + "." + std::to_string(n % 10) + "m)";
+    }
+}
+
+bool GoalState::isCelebrating(const Player& player) const {
+    const SquadTeam* record = player.team().record();
+    if (record == nullptr || static_cast<const TeamRecord*>(record) != event_.team) return false;
+    return core_.timeInState() > 0.3f + 0.5f * player.randomFactor();
+}
+
+void GoalState::accept(PlayerBrain& brain) { brain.onGoal(*this); }
+
+void GoalState::update() {
+    TimedState::update();
+    if (!isFadedOut()) return;
+    core_.setState(core_.states().kickOff());
+    if (GameConfig::get().autoReplay) core_.setMode(core_.stepModes().replayMode());
+}
+
+}  // namespace tv

@@ -1,0 +1,118 @@
+#include "core/Player.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/ComputerBrain.h"
+#include "core/GameConfig.h"
+#include "core/GameCore.h"
+#include "core/GameMath.h"
+#include "core/GoalkeeperBrain.h"
+#include "core/MatchAI.h"
+#include "core/MatchTeam.h"
+#include "core/PlayerRecord.h"
+#include "core/PlayerSkills.h"
+#include "core/PlayerState.h"
+
+namespace tv {
+
+const Vec3 Player::kParkingSpot{-1000.f, GameConfig::pitchCentre.y, 0.f};
+
+Player::Player(GameCore& core, MatchTeam& team, bool isGoalkeeper)
+    : core_(core), team_(team), isGoalkeeper_(isGoalkeeper) {
+    randomFactor_ = GameMath::random().nextFloat();
+    team.addPlayer(*this);
+    if (isGoalkeeper) brain = &core.goalkeeperBrain();
+    else brain = &core.computerBrain();
+    states_ = std::make_unique<PlayerStates>(*this, core);
+    state_ = &states_->locomotion;
+}
+
+Player::~Player() = default;
+
+std::string Player::toString() const { return "PLY " + std::to_string(index_) + " of " + std::to_string(team_.index()); }
+
+bool Player::isLocked() const { return lockUntil_ >= core_.matchTime(); }
+
+void Player::lock(float duration, PlayerLock kind) {
+    if (!(duration > 0.f)) return;
+    lockUntil_ = core_.matchTime() + duration;
+    lockKind_ = kind;
+}
+
+void Player::setState(PlayerState& state) {
+    if (isSentOff()) return;
+    state_ = &state;
+    timeInState = 0.f;
+}
+
+float Player::possessionTime() const {
+    if (!isBallOwner()) return std::numeric_limits<float>::quiet_NaN();
+    return core_.realTime() - core_.ai().possessionStart();
+}
+
+void Player::stop() {
+    velocity_.setZero();
+    position_.z = 0.f;
+    setState(states_->locomotion);
+}
+
+bool Player::canAct() const {
+    if (isSentOff()) return false;
+    return !(isLocked() && lockKind_ == PlayerLock::FULL);
+}
+
+void Player::setUp() {
+    const GameConfig& config = GameConfig::get();
+    const float s = team_.hasHumanBrains() ? 1.f : config.cpuStrength;
+    MotionLimits base;
+    if (isGoalkeeper_) {
+        base.runSpeed = 6.6f * (s + 1.f) / 2.f;
+        base.secondSpeed = 6.6f * (s + 1.f) / 2.f;
+        base.dribbleKickSpeed = 10.494f * s;
+        base.passPower = 1.f;
+    } else {
+        base.runSpeed = 11.f * s;
+        base.secondSpeed = 9.9f * s;
+        base.dribbleKickSpeed = 10.494f * s;
+        base.passPower = 1.f;
+        if (config.humanSkillLevel) {
+            PlayerSkills level;
+            for (int i = 0; i < PlayerSkills::kCount; ++i) level.setRating(i, (*config.humanSkillLevel)[static_cast<std::size_t>(i)]);
+            level.apply(base);
+        } else if (record_ != nullptr) {
+            record_->skills.apply(base);
+        }
+    }
+    baseLimits_ = base;
+    limits_ = base;
+    clearLock();
+    yellowCards = 0;
+    timeInState = 0.f;
+    velocity_.setZero();
+    position_.z = 0.f;
+    openness = 1.f;
+    state_ = &states_->locomotion;
+}
+
+bool Player::isFree() const { return !isSentOff() && !isLocked(); }
+
+void Player::markInTeam() { team_.mark(*this); }
+
+bool Player::isFullyLocked() const { return isLocked() && lockKind_ == PlayerLock::FULL; }
+
+void Player::sendOff() {
+    setState(states_->sentOff);
+    team_.unmark(*this);
+    team_.removePlayer(*this);
+}
+
+bool Player::isBallOwner() const { return core_.ai().owner() == this; }
+
+bool Player::isSentOff() const { return state_ == &states_->sentOff; }
+
+bool Player::isHumanControlled() const {
+    return !isGoalkeeper_ && brain != static_cast<const PlayerBrain*>(&core_.computerBrain());
+}
+
+}  // namespace tv

@@ -1,0 +1,157 @@
+#pragma once
+// Shared pieces of the match tests: a scripted pad, recording sinks, two plain squads and
+// a GameCore fixture that starts a match from fixed seeds.
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/AudioSink.h"
+#include "core/ControllerAssignment.h"
+#include "core/GameConfig.h"
+#include "core/GameCore.h"
+#include "core/InputDevice.h"
+#include "core/MatchDisplay.h"
+#include "core/MenuListener.h"
+#include "core/SquadTeam.h"
+
+namespace tv::test {
+
+// A pad whose buttons and stick the test sets; each update advances the button states as a
+// real controller does.
+class ScriptedDevice : public InputDevice {
+public:
+    explicit ScriptedDevice(int index = 0) : InputDevice(index) {}
+
+    void hold(PadAction a, bool down) { held_[static_cast<std::size_t>(ordinal(a))] = down; }
+    void setStick(float x, float y) { stick_.set(x, y, 0.f); }
+
+    bool isCentred() const override { return stick_.isZeroXY(); }
+    void poll(float) override {
+        for (PadAction a : kPadActions) advanceButton(a, held_[static_cast<std::size_t>(ordinal(a))]);
+    }
+    void getDirection(Vec3& out) const override { out.setXY(stick_.x, stick_.y); }
+
+private:
+    std::array<bool, kPadActionCount> held_{};
+    Vec3 stick_;
+};
+
+class RecordingAudio : public AudioSink {
+public:
+    struct Played {
+        SoundId sound;
+        float volume;
+    };
+    VolumeSettings& getVolumes() override { return volumes_; }
+    void updateCrowd(float level) override { crowd = level; }
+    void vibrate(int) override {}
+    void playMusic(MusicTrack) override {}
+    void setMusicVolume(MusicTrack, float, bool) override {}
+    void setEnabled(bool on) override { enabled = on; }
+    void stopMusic(MusicTrack) override {}
+    int count(SoundId id) const {
+        int n = 0;
+        for (const Played& p : played) n += p.sound == id ? 1 : 0;
+        return n;
+    }
+
+    std::vector<Played> played;
+    float crowd = 0.f;
+    bool enabled = false;
+
+protected:
+    void playNow(SoundId sound, float volume) override { played.push_back({sound, volume}); }
+
+private:
+    VolumeSettings volumes_;
+};
+
+class RecordingDisplay : public MatchDisplay {
+public:
+    void render() override { ++renders; }
+    void setFade(float a) override { fades.push_back(a); }
+    void settingChanged(SettingKey) override {}
+    void renderReplay() override { ++replayRenders; }
+    void attach() override { ++attaches; }
+    void resetForMatch() override { ++resets; }
+    void dispose() override {}
+
+    int renders = 0;
+    int replayRenders = 0;
+    int attaches = 0;
+    int resets = 0;
+    std::vector<float> fades;
+};
+
+class RecordingMenu : public MenuListener {
+public:
+    void draw() override { ++draws; }
+    void act(float dt) override { acted += dt; }
+    void openPauseMenu() override { ++opened; }
+
+    int draws = 0;
+    float acted = 0.f;
+    int opened = 0;
+};
+
+// Eleven plain players with middling skills.
+inline std::unique_ptr<PlainSquadTeam> makeSquad(const std::string& name, std::uint32_t colour) {
+    auto team = std::make_unique<PlainSquadTeam>();
+    team->name = name;
+    for (int k = 1; k <= 5; ++k) {
+        team->homeKit.setColour(k, colour);
+        team->awayKit.setColour(k, ~colour | 0xff000000u);
+    }
+    for (int i = 0; i < 11; ++i) {
+        auto p = std::make_unique<PlayerRecord>();
+        p->shortName = name + " " + std::to_string(i + 1);
+        p->firstName = p->shortName;
+        p->skills.setAll(60);
+        team->squad.push_back(std::move(p));
+    }
+    return team;
+}
+
+inline constexpr float kStep = 1.f / 60.f;
+
+// A GameCore with two squads and recording sinks; startMatch() begins a computer-only match
+// unless devices are assigned.
+struct MatchFixture {
+    explicit MatchFixture(GameCore::Seeds seeds = {12345u, 67890u}) {
+        GameConfig::get().reset();
+        core = std::make_unique<GameCore>(seeds);
+        core->attachListeners(&display, &audio, &menu);
+        core->teams();
+        setRecords();
+    }
+    ~MatchFixture() { GameConfig::get().reset(); }
+
+    void setRecords();
+    void startMatch(const std::vector<ControllerAssignment::Entry>& entries = {},
+                    const std::vector<InputDevice*>& all = {}) {
+        assignment.setAssignments(entries);
+        core->startMatch(assignment, all);
+    }
+    void run(int steps) {
+        for (int i = 0; i < steps; ++i) core->update(kStep);
+    }
+
+    RecordingDisplay display;
+    RecordingAudio audio;
+    RecordingMenu menu;
+    std::unique_ptr<PlainSquadTeam> home = makeSquad("Home", 0xffcc0000u);
+    std::unique_ptr<PlainSquadTeam> away = makeSquad("Away", 0xff0000ccu);
+    ControllerAssignment assignment;
+    std::unique_ptr<GameCore> core;
+};
+
+// Order-sensitive hash of everything a match leaves behind (FNV-1a over float bits).
+std::uint64_t stateHash(GameCore& core);
+// True when any position or velocity of the ball or a player, or any time, is NaN.
+bool anyNaN(GameCore& core);
+
+}  // namespace tv::test
