@@ -2,6 +2,8 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <unistd.h>
 
 #include "DataTestFiles.h"
 #include "core/SquadTeam.h"
@@ -35,7 +37,8 @@ class BuiltInDatabaseTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         T::setLanguage(T::Lng::EN);
-        const std::filesystem::path dir = std::filesystem::path(TORVANTA_TEST_OUTPUT_DIR) / "data" / "BuiltInDatabase";
+        const std::filesystem::path dir = std::filesystem::path(TORVANTA_TEST_OUTPUT_DIR) / "data" /
+                                           ("BuiltInDatabase-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         const std::filesystem::path assets(TORVANTA_ASSETS_DIR);
         db_ = DatabaseBootstrap({assets / "database" / "teams", assets / "database" / "players"},
