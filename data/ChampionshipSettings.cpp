@@ -75,17 +75,9 @@ std::string ChampionshipSettings::toJson() const {
 
 std::optional<ChampionshipSettings> ChampionshipSettings::fromJson(std::string_view text, std::string_view source) {
     const std::string file(source);
-    nlohmann::json object;
-    try {
-        object = parseMinimalJson(text);
-    } catch (const std::exception& e) {
-        Log::get().warn(file + ": not valid JSON (" + e.what() + ")");
-        return std::nullopt;
-    }
-    if (!object.is_object()) {
-        Log::get().warn(file + ": not a JSON object");
-        return std::nullopt;
-    }
+    const std::optional<nlohmann::json> parsed = parseSettingsObject(text, file);
+    if (!parsed) return std::nullopt;
+    const nlohmann::json& object = *parsed;
     ChampionshipSettings settings = createFromDefaults();
     const MemberReader top(object, file);
     top.read("numberOfLegs", settings.numberOfLegs);

@@ -1,5 +1,6 @@
 #include "data/GameSettingsJson.h"
 
+#include "core/Log.h"
 #include "core/MinimalJson.h"
 
 namespace tv {
@@ -29,6 +30,25 @@ std::string toOrderedMinimalJson(const nlohmann::ordered_json& value) {
     }
     // A leaf has no member order to keep: the plain writer decides its quoting.
     return toMinimalJson(nlohmann::json::parse(value.dump()));
+}
+
+}  // namespace tv
+
+namespace tv {
+
+std::optional<nlohmann::json> parseSettingsObject(std::string_view text, const std::string& file) {
+    nlohmann::json object;
+    try {
+        object = parseMinimalJson(text);
+    } catch (const std::exception& e) {
+        Log::get().warn(file + ": not valid JSON (" + e.what() + ")");
+        return std::nullopt;
+    }
+    if (!object.is_object()) {
+        Log::get().warn(file + ": not a JSON object");
+        return std::nullopt;
+    }
+    return object;
 }
 
 }  // namespace tv

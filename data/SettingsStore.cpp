@@ -162,17 +162,9 @@ std::string SettingsStore::toJson(const GameSettings& settings) {
 
 std::optional<GameSettings> SettingsStore::fromJson(std::string_view text, std::string_view source) {
     const std::string file(source);
-    nlohmann::json object;
-    try {
-        object = parseMinimalJson(text);
-    } catch (const std::exception& e) {
-        Log::get().warn(file + ": not valid JSON (" + e.what() + ")");
-        return std::nullopt;
-    }
-    if (!object.is_object()) {
-        Log::get().warn(file + ": not a JSON object");
-        return std::nullopt;
-    }
+    const std::optional<nlohmann::json> parsed = parseSettingsObject(text, file);
+    if (!parsed) return std::nullopt;
+    const nlohmann::json& object = *parsed;
     GameSettings settings = GameSettings::copyOfDefaults();
     std::set<std::string> known;
     GameSettings::forEachField(settings, [&](std::string_view key, auto& field) {
