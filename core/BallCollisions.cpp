@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/AudioSink.h"
+#include "core/GameConfig.h"
 #include "core/GameCore.h"
 #include "core/GameMath.h"
 #include "core/GoalFrame.h"
@@ -16,8 +17,17 @@
 
 namespace tv {
 
+namespace {
+
+constexpr float kHalfGoalWidth = 3.66f;  // centre to the inner face of a post, metres
+constexpr float kNearMissWidth = 3.f;    // how far wide of a post the crowd still gasps, metres
+
+}  // namespace
+
 BallCollisions::BallCollisions(GameCore& core)
-    : core_(core), penaltySpots_{Vec3(34.f, 11.f, 0.f), Vec3(34.f, 94.f, 0.f)} {
+    : core_(core),
+      penaltySpots_{Vec3(GameConfig::pitchCentre.x, 11.f, 0.f), Vec3(GameConfig::pitchCentre.x, 94.f, 0.f)},
+      cornerBoxes_{CornerBox::make(0), CornerBox::make(1), CornerBox::make(2), CornerBox::make(3)} {
     frames_[0] = std::make_unique<GoalFrame>(core, GoalEnd::UP_FIELD);
     frames_[1] = std::make_unique<GoalFrame>(core, GoalEnd::DOWN_FIELD);
 }
@@ -59,9 +69,11 @@ void BallCollisions::checkOutOfPlay() {
     auto goalLine = [&](GoalEnd lineEnd, float lineY, float cornerY, float kickSign) {
         MatchTeam& s = restartSide(lineEnd);
         MatchTeam& l = s.opponent();
-        const float off = std::fabs(b.x - 34.f);
-        if (off < 6.66f) {
-            core_.audio().play(SoundId::AUDIENCE_NEAR_MISS, 1.f - ((off - 3.66f) / 3.f) / 2.f);
+        const float off = std::fabs(b.x - GameConfig::pitchCentre.x);
+        if (off < kHalfGoalWidth + kNearMissWidth) {
+            // 1 at the post, 0.5 three metres wide of it; a ball over the bar stays at 1.
+            const float volume = 1.f - ((off - kHalfGoalWidth) / kNearMissWidth) / 2.f;
+            core_.audio().play(SoundId::AUDIENCE_NEAR_MISS, GameMath::clamp(volume, 0.f, 1.f));
             if (last != nullptr && l.goalEnd() == lineEnd) core_.stats().addShotOnGoal(l);
         }
         if (l.goalEnd() == lineEnd) {

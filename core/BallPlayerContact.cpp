@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "core/Ball.h"
 #include "core/BallTrajectory.h"
@@ -37,6 +38,28 @@ void insertionSort(It first, It last, Key key) {
 }  // namespace
 
 BallPlayerContact::BallPlayerContact(GameCore& core) : core_(core) {}
+
+void BallPlayerContact::sortByDistanceTo(std::span<Player*> list, const Vec3& point, int start, int count) {
+    if (start < 0 || count < 0 || count > kPlayerCount || static_cast<std::size_t>(start) + static_cast<std::size_t>(count) > list.size()) {
+        throw std::out_of_range("sort range outside the player list.");
+    }
+    // Each player's distance is kept beside it, so it is computed once per sort.
+    std::array<std::pair<float, Player*>, kPlayerCount> keyed{};
+    for (int i = 0; i < count; ++i) {
+        Player* p = list[static_cast<std::size_t>(start + i)];
+        keyed[static_cast<std::size_t>(i)] = {p->getPosition().dist2XY(point), p};
+    }
+    insertionSort(keyed.begin(), keyed.begin() + count, [](const std::pair<float, Player*>& e) { return e.first; });
+    for (int i = 0; i < count; ++i) list[static_cast<std::size_t>(start + i)] = keyed[static_cast<std::size_t>(i)].second;
+}
+
+void BallPlayerContact::sortByBallDistance(std::span<Player*> list) {
+    insertionSort(list.begin(), list.end(), [](const Player* p) { return p->toBallDist2; });
+}
+
+void BallPlayerContact::sortByTargetDistance(std::span<Player*> list) {
+    insertionSort(list.begin(), list.end(), [](const Player* p) { return p->toTargetDist2; });
+}
 
 BallPlayerContact::~BallPlayerContact() = default;
 

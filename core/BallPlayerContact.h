@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 #include "core/Vec3.h"
 
@@ -32,6 +33,12 @@ public:
     const std::array<Player*, kPlayerCount>& byBallDistance() const { return byBallDistance_; }
     const std::array<Player*, kPlayerCount>& byTargetDistance() const { return byTargetDistance_; }
     void catchFastBall();
+    // Sorts list[start .. start + count - 1] by squared x-y distance to point (stable, so
+    // equal distances keep their order). The range must lie inside the list.
+    static void sortByDistanceTo(std::span<Player*> list, const Vec3& point, int start, int count);
+    // Stable sorts by the distances the last step measured.
+    static void sortByBallDistance(std::span<Player*> list);
+    static void sortByTargetDistance(std::span<Player*> list);
 
 private:
     GameCore& core_;

@@ -25,7 +25,10 @@ void CardState::prepare(CardType type, Player& player, MatchState& next) {
     cardType_ = type;
     player_ = &player;
     next_ = &next;
-    message_ = std::string(text(type)) + "\nfor " + (player.record() ? player.record()->text() : player.toString());
+    message_.assign(text(type));
+    message_ += "\nfor ";
+    if (player.record() != nullptr) message_ += player.record()->text();
+    else message_ += player.toString();
 }
 
 std::optional<std::string> CardState::message() const {

@@ -20,7 +20,7 @@ std::string_view text(CardType type);
 
 class CardState : public MatchState {
 public:
-    explicit CardState(GameCore& core) : MatchState(MatchStateId::CARD, core) {}
+    explicit CardState(GameCore& core) : MatchState(MatchStateId::CARD, core) { message_.reserve(200); }
 
     void prepare(CardType type, Player& player, MatchState& next);
     // Only once the card shows (after 3 s).

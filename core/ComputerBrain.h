@@ -1,7 +1,11 @@
 #pragma once
-// Shared by every computer-controlled outfield player: the chaser of each team runs to the
-// ball and plays it towards the attacked goal, shooting from close range; the others keep
-// their place in the formation.
+// Shared by every computer-controlled outfield player. With the ball a player hands itself
+// to a controller of its side, shoots when near enough to goal (a threshold drawn per
+// attack), passes under pressure, or dribbles on; without it the team's chaser goes for
+// the ball (sliding in when only a slide gets there first) and the others keep their spots.
+//
+// The team AI's pass candidate and danger cover are not available yet: a pass goes to the
+// best free team-mate ahead, and players who do not chase keep their formation spots.
 
 #include "core/PlayerBrain.h"
 
@@ -9,8 +13,21 @@ namespace tv {
 
 class ComputerBrain : public FieldPlayerBrain {
 public:
-    using FieldPlayerBrain::FieldPlayerBrain;
+    explicit ComputerBrain(GameCore& core);
+
     void onLocomotion() override;
+    void onHop() override {}
+    void onSlidingTackle() override;
+    float shotThreshold() const { return shotThreshold_; }
+
+private:
+    bool tryShot();
+    void dribble();
+    bool tryTackle();
+    // A team-mate to pass to, ahead of the ball; null when there is none.
+    Player* passCandidate() const;
+
+    float shotThreshold_;  // -1: draw a new one at the next chance
 };
 
 }  // namespace tv

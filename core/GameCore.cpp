@@ -39,6 +39,7 @@
 #include "core/SquadTeam.h"
 #include "core/StepModes.h"
 #include "core/StoppageState.h"
+#include "core/Tactics.h"
 #include "core/TeamControl.h"
 
 namespace tv {
@@ -183,6 +184,7 @@ void GameCore::startMatch(const ControllerAssignment& assignment, const std::vec
         teams_->team(i).setHumanBrains(std::move(brains));
     }
     teams_->setUp();
+    for (int i = 0; i < 2; ++i) teams_->team(i).tactics().reset();
     devices_ = teams_->noHumans() ? allDevices : assignment.getAssignedDevices();
     states_->kickOff().setKickingTeam(referee_->kickOffTeam());
     previousState_ = &states_->kickOff();
@@ -192,6 +194,10 @@ void GameCore::startMatch(const ControllerAssignment& assignment, const std::vec
     replay_->clear();
     display_->resetForMatch();
     setRunning(true);
+}
+
+void GameCore::setTactics(const TacticsFile& table) {
+    for (int i = 0; i < 2; ++i) teams_->team(i).tactics().setTable(table);
 }
 
 void GameCore::kickBall(const Vec3& velocity) { launchBall(ballPosition(), velocity); }

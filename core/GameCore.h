@@ -49,6 +49,7 @@ class Referee;
 class Replay;
 class StepMode;
 class StepModes;
+class TacticsFile;
 enum class PlayerLock : int;
 
 // The components of one play step, in the order the step runs them. A trace installed with
@@ -107,6 +108,9 @@ public:
     // Sets up and starts a match with the team records already put into the teams. The
     // devices are not owned and must stay valid for the match.
     void startMatch(const ControllerAssignment& assignment, const std::vector<InputDevice*>& allDevices);
+    // The formation table both teams play from (copied; give it before a match). Without
+    // one the teams use a built-in stand-in 4-3-3.
+    void setTactics(const TacticsFile& table);
     // Once at start-up; any of the three may be null (a silent, invisible, menu-less match).
     // None is owned. The sink reads this core's unscaled time, so it must outlive the core
     // or be replaced (attachListeners with another sink, or null) before it goes.

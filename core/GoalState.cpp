@@ -1,5 +1,6 @@
 #include "core/GoalState.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "core/GameConfig.h"
@@ -15,12 +16,22 @@
 
 namespace tv {
 
+namespace {
+
+void appendNumber(std::string& out, int n) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end);
+}
+
+}  // namespace
+
 void GoalState::prepare(Player* scorer, const MatchEvent& event) {
     pendingAction_ = nullptr;
     start(kDuration);
     scorer_ = scorer;
     event_ = event;
-    message_ = event.ownGoal ? "OWN GOAL" : "G O A L !";
+    message_.assign(event.ownGoal ? "OWN GOAL" : "G O A L !");
     if (event.player != nullptr) {
         message_ += "\nby ";
         message_ += event.player->text();
@@ -29,7 +40,11 @@ void GoalState::prepare(Player* scorer, const MatchEvent& event) {
     const float tenths = event.value * 10.f;
     if (std::isfinite(tenths) && tenths >= 0.f && tenths < 1.0e8f) {
         const int n = static_cast<int>(tenths);
-        message_ += " (" + std::to_string(n / 10) + "." + std::to_string(n % 10) + "m)";
+        message_ += " (";
+        appendNumber(message_, n / 10);
+        message_ += '.';
+        appendNumber(message_, n % 10);
+        message_ += "m)";
     }
 }
 

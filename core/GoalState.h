@@ -15,7 +15,7 @@ class GoalState : public TimedState {
 public:
     static constexpr float kDuration = 5.0f;  // seconds
 
-    explicit GoalState(GameCore& core) : TimedState(MatchStateId::GOAL, core) {}
+    explicit GoalState(GameCore& core) : TimedState(MatchStateId::GOAL, core) { message_.reserve(100); }
 
     // scorer may be null (no outfield touch before the goal).
     void prepare(Player* scorer, const MatchEvent& event);

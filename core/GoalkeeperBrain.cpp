@@ -10,6 +10,7 @@
 #include "core/MatchTeam.h"
 #include "core/Player.h"
 #include "core/RestartStates.h"
+#include "core/RestartTaker.h"
 #include "core/Tactics.h"
 
 namespace tv {
@@ -55,17 +56,9 @@ void GoalkeeperBrain::onKickOff(KickOffState&) {
 }
 
 void GoalkeeperBrain::onGoalKick(GoalKickState& state) {
+    if (RestartTaker::onGoalKick(*this, state)) return;
     Player& p = player();
-    if (state.taker() != &p) {
-        runTo(p.team().tactics().centreSpot(p), p.baseLimits().runSpeed);
-        return;
-    }
-    runTo(state.spot(), 0.5f * p.baseLimits().runSpeed);
-    if (!state.hasNoPendingAction() || core_.timeInState() <= 3.f) return;
-    // A long kick upfield.
-    const float dir = static_cast<float>(direction(p.team().goalEnd()));
-    const Vec3 v(0.f, 22.f * dir, 10.f);
-    state.setPendingAction(state.kicker().prepare(v, p, nullptr));
+    runTo(p.team().tactics().centreSpot(p), p.baseLimits().runSpeed);
 }
 
 }  // namespace tv

@@ -13,6 +13,8 @@ public:
 
     using PlayerBrain::PlayerBrain;
     void onLocomotion() override;
+    void onHop() override {}
+    void onSlidingTackle() override {}
     void onGoalKick(GoalKickState& state) override;
     void onKickOff(KickOffState& state) override;
     // The goalkeeper holding the ball, if any (there is one ball, so one holder).

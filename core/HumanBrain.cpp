@@ -1,5 +1,11 @@
 #include "core/HumanBrain.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/Ball.h"
+#include "core/BallTrajectory.h"
 #include "core/GameCore.h"
 #include "core/InputDevice.h"
 #include "core/KickRequest.h"
@@ -7,91 +13,155 @@
 #include "core/MatchCamera.h"
 #include "core/MatchTeam.h"
 #include "core/Player.h"
+#include "core/PlayerState.h"
 
 namespace tv {
 
-HumanBrain::HumanBrain(GameCore& core, InputDevice& device) : FieldPlayerBrain(core), device_(device) {}
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+}  // namespace
+
+HumanBrain::HumanBrain(GameCore& core, InputDevice& device) : FieldPlayerBrain(core), device_(&device) {}
 
 bool HumanBrain::holds(const Player& p) const { return p.brain == this; }
 
 bool HumanBrain::readyToSwitch() {
     if (autoSwitch_ && switchTicker_.tick(core_.step()) > 0) return true;
-    return device_.wasPressed(PadAction::SWITCH_PLAYER);
+    return device_->wasPressed(PadAction::SWITCH_PLAYER);
 }
 
-void HumanBrain::stickDirection(Vec3& out) const {
+bool HumanBrain::stickDirection(Vec3& out) const {
     out.setZero();
-    device_.feedDirection(core_.camera(), out);
+    if (device_->isCentred()) return false;
+    device_->feedDirection(core_.camera(), out);
     out.z = 0.f;
+    if (out.isZeroXY() || !out.isValid()) {
+        out.setZero();
+        return false;
+    }
+    return true;
 }
 
-bool HumanBrain::humanPass() {
-    Player& p = player();
+Vec3 HumanBrain::aimDirection() const {
     Vec3 dir;
-    stickDirection(dir);
-    if (device_.isCentred() || dir.isZeroXY()) dir = p.facing;
-    // The free team-mate ahead of the stick (within 90 degrees) nearest the ball.
-    Player* receiver = nullptr;
-    float best = 0.f;
-    const Vec3& ball = core_.ballPosition();
-    for (Player* m : p.team().active()) {
-        if (m == &p || !m->isFree()) continue;
-        Vec3 d(m->getPosition().x - ball.x, m->getPosition().y - ball.y, 0.f);
-        if (d.dotXY(dir) <= 0.f) continue;
-        const float d2 = d.len2XY();
-        if (receiver == nullptr || d2 < best) {
-            receiver = m;
-            best = d2;
-        }
-    }
-    if (receiver == nullptr) return false;
-    Vec3 v(receiver->getPosition().x - ball.x, receiver->getPosition().y - ball.y, 0.f);
-    const float d = v.lenXY();
-    v.setLengthXY(14.3f + 0.3f * (d < 50.f ? d : 50.f));
-    v.z = 1.f;
-    kick(v, false);
-    core_.ai().setPassTarget(receiver);
-    return true;
+    if (!stickDirection(dir)) dir = player().facing;
+    dir.z = 0.f;
+    return dir;
+}
+
+float HumanBrain::alongRun(const Vec3& direction) const {
+    const Player& p = player();
+    Vec3 run = p.getVelocity();
+    if (run.isZeroXY() || !run.isValid()) run = p.facing;
+    return 1.f - std::fabs(run.angleXY(direction)) / kPi;
+}
+
+bool HumanBrain::humanPass(bool soft) {
+    Player& p = player();
+    return pass(&p, bestPassTarget(aimDirection()), soft, 0.f);
 }
 
 void HumanBrain::onLocomotion() {
     Player& p = player();
     const MotionLimits& limits = p.baseLimits();
-    Vec3 dir;
-    stickDirection(dir);
-    const bool centred = device_.isCentred() || dir.isZeroXY();
-    const float magnitude = device_.getMagnitude();
+    Vec3 stick;
+    const bool pushed = stickDirection(stick);
+    const float magnitude = pushed ? std::min(device_->getMagnitude(), 1.f) : 0.f;
+    MatchAI& ai = core_.ai();
 
     if (canPlayBall(false)) {
-        if (device_.isDown(PadAction::SHOOT)) {
-            Vec3 v = centred ? p.facing : dir;
-            v.z = 0.f;
-            v.setLengthXY(25.f * limits.shotPower);
-            v.z = 6.f - 8.f * (core_.ballPosition().z / 1.85f);
-            kick(v, true);
-            p.lock(0.5f, PlayerLock::FULL);
-            core_.kickRequest().start(device_, KickKind::SHOOT, limits.kickStrength * 0.6f);
+        if (device_->isDown(PadAction::SHOOT)) {
+            Vec3 v = aimDirection();
+            aimShot(v);
+            kickBall(v, false, 0.5f, PlayerLock::FULL, 0.1f);
+            core_.kickRequest().start(*device_, KickKind::SHOOT, limits.kickStrength * 0.6f);
             return;
         }
-        if (device_.wasPressed(PadAction::PASS) && humanPass()) return;
-        if (p.toBallDist2 < 0.36f && !centred) {
-            dribbleKick(dir, magnitude * limits.dribbleKickSpeed);
+        if (!std::isnan(device_->getChargeTime(PadAction::PASS, 0.2f)) && humanPass(false)) return;
+        if (device_->isDown(PadAction::CHIP_OR_SLIDING_TACKLE)) {
+            Vec3 v = aimDirection();
+            v.setLengthXY(10.f);
+            v.z = 6.f;
+            kickBall(v, false, 0.5f, PlayerLock::FULL, 0.1f);
+            core_.kickRequest().start(*device_, KickKind::CHIP, 0.6f);
             return;
         }
+        if (p.toBallDist2 < 0.36f && pushed) {
+            dribbleKick(stick, magnitude * limits.dribbleKickSpeed);
+            return;
+        }
+        if (!pushed && p.toBallDist2 < 1.f && ai.lastOwner() == &p) {
+            // Trap: a fast ball is stopped dead, a slow one damped, and the player stays on it.
+            Vec3 v = core_.ball().getVelocity();
+            if (v.len() > 2.f) v.scale(-0.2f);
+            v.scale(std::pow(0.003f, core_.scaledStep()));
+            core_.kickBall(v);
+            chaseBall(true);
+            return;
+        }
+    } else if (!ai.ownerIsGoalkeeper() &&
+               (device_->wasPressed(PadAction::SHOOT) || device_->wasPressed(PadAction::PASS)) &&
+               core_.trajectory().flight().getApexHeight() > kHeaderApex) {
+        p.setState(p.states().hop.setFlag(device_->wasPressed(PadAction::SHOOT)));
+        return;
     }
-    if (p.canAct() && !centred) {
-        const bool close = p.toBallDist2 < 2.25f;
-        const float speed = close ? limits.secondSpeed : limits.runSpeed;
-        // Close to a ball no team-mate owns, the player runs straight at it.
-        const Player* owner = core_.ai().owner();
-        const bool ballFree = owner == nullptr || owner == &p || &owner->team() != &p.team();
-        Vec3 v = runAtBall_ && close && ballFree && !core_.ai().ownerIsGoalkeeper() ? p.toBall : dir;
-        v.z = 0.f;
-        v.setLengthXY(magnitude * speed);
-        p.getVelocity() = v;
-    } else {
+    if (device_->wasPressed(PadAction::CHIP_OR_SLIDING_TACKLE)) {
+        if (pushed) p.getVelocity().setXY(stick.x, stick.y);
+        p.setState(p.states().slidingTackle.start(1.f));
+        return;
+    }
+
+    if (!p.canAct() || !pushed) {
         brake();
+        return;
     }
+    if (!p.isFree() && p.toBallDist2 < 1.f) {
+        brake();
+        return;
+    }
+    const bool close = p.toBallDist2 < 2.25f;
+    const float speed = close ? limits.secondSpeed : limits.runSpeed;
+    const Player* owner = ai.owner();
+    const bool ballNotOurs = owner == nullptr || owner == &p || &owner->team() != &p.team();
+    Vec3 v = runAtBall_ && close && !ai.ownerIsGoalkeeper() && ballNotOurs && !p.toBall.isZeroXY() ? p.toBall : stick;
+    v.z = 0.f;
+    v.setLengthXY(magnitude * speed);
+    p.getVelocity() = v;
+}
+
+void HumanBrain::onHop() {
+    if (!canPlayBall(false)) return;
+    const bool shoot = device_->isDown(PadAction::SHOOT);
+    const bool passing = device_->isDown(PadAction::PASS);
+    if (!shoot && !passing) return;
+    if (passing && !shoot) {
+        humanPass(false);
+        return;
+    }
+    Vec3 v = aimDirection();
+    v.setLengthXY(19.f * std::max(alongRun(v), 0.2f));
+    v.z = 2.f;
+    kickBall(v, false, 1.f, PlayerLock::FULL, 0.1f);
+}
+
+void HumanBrain::onSlidingTackle() {
+    Player& p = player();
+    SlidingTackleState& tackle = p.states().slidingTackle;
+    if (!tackle.canPoke()) return;
+    if (!(p.toBallDist2 < SlidingTackleState::kBallReach2) || !(core_.ballPosition().z < SlidingTackleState::kBallHeight)) {
+        return;
+    }
+    Vec3 v;
+    if (!stickDirection(v)) v = p.getVelocity();
+    v.z = 0.f;
+    if (v.isZeroXY()) v = p.facing;
+    const float speed = 1.2f * p.getVelocity().lenXY() * alongRun(v);
+    v.setLengthXY(speed);
+    v.z = 2.f;
+    kickBall(v, false, 1.f, PlayerLock::FULL, 0.1f);
+    tackle.markBallWon();
 }
 
 }  // namespace tv

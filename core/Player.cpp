@@ -65,17 +65,21 @@ bool Player::canAct() const {
 void Player::setUp() {
     const GameConfig& config = GameConfig::get();
     const float s = team_.hasHumanBrains() ? 1.f : config.cpuStrength;
-    MotionLimits base;
+    // The working copy gets the team-strength speeds only; the ratings go into the base
+    // limits, which all movement code reads.
+    MotionLimits speeds;
     if (isGoalkeeper_) {
-        base.runSpeed = 6.6f * (s + 1.f) / 2.f;
-        base.secondSpeed = 6.6f * (s + 1.f) / 2.f;
-        base.dribbleKickSpeed = 10.494f * s;
-        base.passPower = 1.f;
+        speeds.runSpeed = 6.6f * (s + 1.f) / 2.f;
+        speeds.secondSpeed = 6.6f * (s + 1.f) / 2.f;
     } else {
-        base.runSpeed = 11.f * s;
-        base.secondSpeed = 9.9f * s;
-        base.dribbleKickSpeed = 10.494f * s;
-        base.passPower = 1.f;
+        speeds.runSpeed = 11.f * s;
+        speeds.secondSpeed = 9.9f * s;
+    }
+    speeds.dribbleKickSpeed = 10.494f * s;
+    limits_ = speeds;
+    MotionLimits base = speeds;
+    base.passPower = 1.f;
+    if (!isGoalkeeper_) {
         if (config.humanSkillLevel) {
             PlayerSkills level;
             for (int i = 0; i < PlayerSkills::kCount; ++i) level.setRating(i, (*config.humanSkillLevel)[static_cast<std::size_t>(i)]);
@@ -85,13 +89,13 @@ void Player::setUp() {
         }
     }
     baseLimits_ = base;
-    limits_ = base;
     clearLock();
     yellowCards = 0;
     timeInState = 0.f;
     velocity_.setZero();
     position_.z = 0.f;
     openness = 1.f;
+    facing.set(0.f, static_cast<float>(direction(team_.goalEnd())), 0.f);
     state_ = &states_->locomotion;
 }
 

@@ -61,8 +61,8 @@ public:
     float possessionTime() const;
     void stop();
     bool canAct() const;
-    // Per match: limits from the team strength and the ratings, locks, cards, state,
-    // velocity and height reset.
+    // Per match: limits from the team strength and the ratings; locks, cards, time in
+    // state, velocity and height reset; facing towards the attacked goal.
     void setUp();
     bool isFree() const;
     void markInTeam();
@@ -79,7 +79,10 @@ public:
     int index() const { return index_; }
     void setIndex(int i) { index_ = i; }
     PlayerStates& states() { return *states_; }
+    const PlayerStates& states() const { return *states_; }
     PlayerState& state() { return *state_; }
+    const PlayerState& state() const { return *state_; }
+    bool isInState(const PlayerState& s) const { return state_ == &s; }
     PlayerLock lockKind() const { return lockKind_; }
     float lockUntil() const { return lockUntil_; }
     const MotionLimits& baseLimits() const { return baseLimits_; }

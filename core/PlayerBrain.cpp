@@ -1,25 +1,50 @@
 #include "core/PlayerBrain.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 #include "core/AudioSink.h"
 #include "core/Ball.h"
 #include "core/BallCollisions.h"
+#include "core/BallTrajectory.h"
 #include "core/CardState.h"
 #include "core/GameCore.h"
+#include "core/GameMath.h"
 #include "core/GoalFrame.h"
 #include "core/KickOffState.h"
+#include "core/Log.h"
 #include "core/MatchAI.h"
 #include "core/MatchState.h"
+#include "core/MatchStates.h"
 #include "core/MatchTeam.h"
 #include "core/PeriodEndState.h"
 #include "core/Player.h"
 #include "core/PlayerState.h"
 #include "core/RestartStates.h"
+#include "core/RestartTaker.h"
+#include "core/StoppageState.h"
 #include "core/Tactics.h"
 
 namespace tv {
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+float degreesToRadians(float degrees) { return degrees * kPi / 180.f; }
+
+// Whether an opponent of the passer stands within margin of the segment from a to b.
+bool opponentOnLine(const Player& passer, const Vec3& a, const Vec3& b, float margin) {
+    const float margin2 = margin * margin;
+    for (const Player* o : passer.team().opponent().active()) {
+        if (o->getPosition().dist2ToSegmentXY(a, b) < margin2) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 void PlayerBrain::step(Player& player, PlayerBrain& brain) {
     brain.pointAt(player);
@@ -29,6 +54,75 @@ void PlayerBrain::step(Player& player, PlayerBrain& brain) {
 Player& PlayerBrain::player() const {
     if (player_ == nullptr) throw std::logic_error("brain used before it was pointed at a player.");
     return *player_;
+}
+
+// --- shared operations -----------------------------------------------------------------------
+
+float PlayerBrain::ballDistanceToTargetLine() const {
+    const float y = core_.ballPosition().y;
+    return player().team().goalEnd() == GoalEnd::UP_FIELD ? y : 105.f - y;
+}
+
+void PlayerBrain::brake() { player().getVelocity().scale(std::pow(0.001f, core_.scaledStep())); }
+
+GoalFrame& PlayerBrain::ownGoal() const { return core_.collisions().goalFrame(opposite(player().team().goalEnd())); }
+
+GoalFrame& PlayerBrain::attackedGoal() const { return core_.collisions().goalFrame(player().team().goalEnd()); }
+
+void PlayerBrain::interceptBall() {
+    Player& p = player();
+    if (!p.canAct()) return;
+    const Vec3& ball = core_.ballPosition();
+    const Vec3 ballAtFoot(ball.x, ball.y, 0.f);
+    Vec3 velocity = core_.ball().getVelocity();
+    velocity.z = 0.f;
+    Vec3 nearest = ballAtFoot;
+    if (!velocity.isZeroXY()) Vec3::projectOnLineXY(nearest, ballAtFoot, velocity, p.getPosition());
+    nearest.z = 0.f;
+    Vec3 meet;
+    const float t = GameMath::interceptTime(meet, ballAtFoot, velocity, p.getPosition(), p.baseLimits().runSpeed);
+    const Vec3& target = std::isnan(t) ? nearest : meet;
+    runTowards(target, p.baseLimits().runSpeed);
+}
+
+bool PlayerBrain::ballInAttackingCorner() const {
+    const Vec3& ball = core_.ballPosition();
+    const bool nearLine = player().team().goalEnd() == GoalEnd::UP_FIELD ? ball.y < 20.f : ball.y > 85.f;
+    return nearLine && (ball.x < 10.f || ball.x > 58.f);
+}
+
+Player* PlayerBrain::bestPassTarget(const Vec3& direction) const {
+    if (direction.isZeroXY() || !direction.isValid()) return nullptr;
+    Player& p = player();
+    const Vec3& ball = core_.ballPosition();
+    Player* best = nullptr;
+    float bestScore = 0.f;
+    for (Player* m : p.team().byDistance()) {
+        if (m == &p || !m->isFree()) continue;
+        Vec3 toMate(m->getPosition().x - ball.x, m->getPosition().y - ball.y, 0.f);
+        const float theta = std::fabs(direction.angleXY(toMate));
+        if (!(theta <= kPi / 2.f)) continue;
+        const float d2 = toMate.len2XY();
+        const float score = 1.f / (theta / kPi + d2 / 2025.f);
+        if (best == nullptr || score > bestScore) {
+            best = m;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+void PlayerBrain::aimShot(Vec3& v) const {
+    const Player& p = player();
+    const MotionLimits& limits = p.baseLimits();
+    const float h = core_.ballPosition().z / kPlayableHeight;
+    const bool human = p.isHumanControlled();
+    v.z = 0.f;
+    v.setLengthXY(25.f * limits.shotPower);
+    if (!human) v.rotateXY(GameMath::truncatedGaussian(1.f) * degreesToRadians(45.f - 40.f * limits.shotAccuracy));
+    v.z = 6.f - 8.f * h;
+    if (!human) v.z += GameMath::truncatedGaussian(1.f) * (8.f - 5.f * limits.shotAccuracy);
+    v.scale(1.f - 0.3f * h);
 }
 
 void PlayerBrain::runTo(const Vec3& point, float speed) {
@@ -41,11 +135,98 @@ void PlayerBrain::runTo(const Vec3& point, float speed) {
     p.getVelocity() = v;
 }
 
-void PlayerBrain::runTowards(const Vec3& point, float speed) {
-    Player& p = player();
-    Vec3 v(point.x - p.getPosition().x, point.y - p.getPosition().y, 0.f);
+void PlayerBrain::perturbKick(Vec3& v, float sideSpread, float lengthSpread, float liftSpread) {
+    const float length = v.len() + GameMath::truncatedGaussian(1.f) * lengthSpread;
+    Vec3 side;
+    v.perpendicularXY(side);
+    side.setLengthXY(GameMath::truncatedGaussian(1.f) * sideSpread);
+    v.addXY(side);
+    v.z += GameMath::truncatedGaussian(1.f) * liftSpread;
+    v.setLength(length);
+}
+
+bool PlayerBrain::pass(Player* passer, Player* receiver, bool soft, float spread) {
+    if (receiver == nullptr) {
+        Log::get().log("NULL PASS TO PLAYER================================================");
+        return false;
+    }
+    if (receiver == passer || passer == nullptr) {
+        Log::get().log("NO PASS TO SELF");
+        return false;
+    }
+    const Vec3 ball = core_.ballPosition();
+    const Vec3 ballAtFoot(ball.x, ball.y, 0.f);
+    const float d = std::sqrt(ball.dist2XY(receiver->getPosition()));
+    float speed = (14.3f + 15.7f * std::sqrt(std::min(d, 60.f) / 60.f)) * passer->baseLimits().passPower;
+    if (soft) speed *= 0.5f;
+
+    Vec3 aim = receiver->getPosition();
+    aim.z = 0.f;
+    if (!receiver->isGoalkeeper()) {
+        Vec3 lead = receiver->getVelocity();
+        lead.z = 0.f;
+        lead.scale(std::min(speed, 15.f) / 15.f);
+        const float runs = lead.y > 0.f ? 1.f : (lead.y < 0.f ? -1.f : 0.f);
+        if (runs == static_cast<float>(direction(receiver->team().goalEnd()))) lead.scale(0.25f);
+        Vec3 meet;
+        const Vec3 from(receiver->getPosition().x, receiver->getPosition().y, 0.f);
+        // No meeting point (a runner faster than the pass): aim at the receiver.
+        if (!std::isnan(GameMath::interceptTime(meet, from, lead, ballAtFoot, speed))) {
+            meet.z = 0.f;
+            BallCollisions::clampToPitch(0.5f, meet);
+            aim = meet;
+        }
+        if (opponentOnLine(*passer, ballAtFoot, aim, 0.5f)) aim.setXY(receiver->getPosition().x, receiver->getPosition().y);
+    }
+
+    Vec3 v(aim.x - ball.x, aim.y - ball.y, 0.f);
+    if (v.isZeroXY()) v.setXY(passer->facing.x, passer->facing.y);
     v.setLengthXY(speed);
-    p.getVelocity() = v;
+    const float lift = std::min(speed, 80.f) / 80.f;
+    v.z = 18.f * lift * lift * (1.f + 0.1f * GameMath::random().nextFloat());
+    if (spread > 0.f) v.rotateXY(std::sqrt(spread) * GameMath::truncatedGaussian(1.f));
+
+    core_.playBall(v, soft);
+    core_.lockPlayersAtBall();
+    passer->lock(soft ? 1.f : 0.3f, PlayerLock::NO_BALL_RECEIVING);
+    core_.ball().scaleAngularVelocity(0.5f);
+    core_.ai().setOwner(passer, 0.f);
+    core_.ai().setPassTarget(receiver);
+    core_.audio().play(SoundId::PASS, 0.5f);
+    return true;
+}
+
+void PlayerBrain::kickBall(const Vec3& velocity, bool keeperMayHandle, float lockSeconds, PlayerLock lock,
+                           float spinFactor) {
+    Player& p = player();
+    core_.playBall(velocity, keeperMayHandle);
+    core_.lockPlayersAtBall();
+    p.lock(lockSeconds, lock);
+    core_.ball().scaleAngularVelocity(spinFactor);
+    core_.ai().setOwner(&p, 0.f);
+    core_.audio().play(SoundId::SHOOT, 1.f);
+    core_.ai().recordKick(core_.ballPosition());
+}
+
+// --- helpers -----------------------------------------------------------------------------------
+
+void PlayerBrain::chaseBall(bool arrive) {
+    Player& p = player();
+    const MotionLimits& limits = p.baseLimits();
+    const float speed = p.toBallDist2 > 2.25f ? limits.runSpeed : limits.secondSpeed;
+    const Vec3& landing = core_.ai().landingPoint();
+    if (core_.trajectory().flight().getApexHeight() > kPlayableHeight) {
+        // FIXME: outfield players should go to their team's landing spread point once the
+        // team AI provides one; until then they go to the landing point too.
+        runTo(landing, speed);
+        return;
+    }
+    if (arrive) runTo(landing, speed);
+    else runTowards(landing, speed);
+}
+
+bool PlayerBrain::ballLowerThan(bool high) const {
+    return core_.ballPosition().z < (high ? kHighBallHeight : kPlayableHeight);
 }
 
 void PlayerBrain::drift() {
@@ -53,32 +234,36 @@ void PlayerBrain::drift() {
     p.getVelocity().scale(std::pow(0.01f + 0.2f * p.randomFactor(), core_.scaledStep()));
 }
 
-void PlayerBrain::brake() { player().getVelocity().scale(std::pow(0.001f, core_.scaledStep())); }
+void PlayerBrain::approach() {
+    Player& p = player();
+    const float run = p.baseLimits().runSpeed;
+    runTo(core_.ai().landingPoint(), p.toBallDist2 < 1.f ? p.toBallDist2 * run : run);
+}
+
+void PlayerBrain::runTowards(const Vec3& point, float speed) {
+    Player& p = player();
+    Vec3 v(point.x - p.getPosition().x, point.y - p.getPosition().y, 0.f);
+    v.setLengthXY(speed);
+    p.getVelocity() = v;
+}
 
 bool PlayerBrain::canPlayBall(bool close) const {
     const Player& p = player();
     if (core_.ai().ownerIsGoalkeeper()) return false;
     if (p.toBallDist2 > (close ? 1.f : 2.25f)) return false;
-    if (!p.isFree()) return false;
-    return core_.ballPosition().z < p.reachHeight();
+    if (!p.isFree() && !p.isInState(p.states().slidingTackle)) return false;
+    return core_.ballPosition().z <= p.reachHeight();
 }
 
-const GoalFrame& PlayerBrain::attackedGoal() const {
-    return core_.collisions().goalFrame(player().team().goalEnd());
-}
-
-void PlayerBrain::kick(const Vec3& velocity, bool isShot) {
+void PlayerBrain::goToSpot() {
     Player& p = player();
-    core_.playBall(velocity, false);
-    core_.ai().setOwner(&p, 0.f);
-    core_.ai().recordKick(core_.ballPosition());
-    p.lock(0.3f, PlayerLock::NO_BALL_RECEIVING);
-    core_.audio().play(isShot ? SoundId::SHOOT : SoundId::PASS, isShot ? 1.f : 0.5f);
+    runTo(p.team().tactics().spotInPlay(p), p.baseLimits().runSpeed);
 }
 
 void PlayerBrain::dribbleKick(const Vec3& direction, float speed) {
     Player& p = player();
     Vec3 v(direction.x, direction.y, 0.f);
+    if (v.isZeroXY() || !v.isValid()) v.setXY(p.facing.x, p.facing.y);
     v.setLengthXY(speed);
     if (core_.ballPosition().z < 0.26f) v.z = 1.5f;
     core_.playBall(v, false);
@@ -86,34 +271,57 @@ void PlayerBrain::dribbleKick(const Vec3& direction, float speed) {
     core_.audio().play(SoundId::DRIBBLE, 0.5f);
     core_.ai().setOwner(&p, 0.f);
     core_.ai().recordDribble();
-    p.lock(0.25f, PlayerLock::NO_BALL_RECEIVING);
 }
 
-// --- match-state handlers: outside open play players drift or walk back -------------------
+void PlayerBrain::walkOff(float t) {
+    Player& p = player();
+    const float wait = 1.f + 2.f * p.randomFactor();
+    if (t < wait) {
+        drift();
+        return;
+    }
+    runTo(kOffPitch, std::min((t - wait) / 2.f, 0.75f) * p.baseLimits().runSpeed);
+}
 
-void PlayerBrain::onStoppage(StoppageState&) { drift(); }
-void PlayerBrain::onPlayOn(PlayOnState&) { player().state().act(*this); }
-void PlayerBrain::onGoalKick(GoalKickState&) { drift(); }
-void PlayerBrain::onThrowIn(ThrowInState&) { drift(); }
-void PlayerBrain::onKickOff(KickOffState&) { drift(); }
-void PlayerBrain::onCorner(CornerKickState&) { drift(); }
-void PlayerBrain::onFreeKick(FreeKickState&) { drift(); }
-void PlayerBrain::onPenalty(PenaltyKickState&) { drift(); }
-void PlayerBrain::onPeriodEnd(PeriodEndState&) { drift(); }
+// --- match-state handlers ------------------------------------------------------------------------
 
 void PlayerBrain::onGoal(GoalState&) {
     Player& p = player();
     runTo(p.team().tactics().kickOffSpot(p, false), 0.7f * p.baseLimits().runSpeed);
 }
 
-void PlayerBrain::onCard(CardState&) { drift(); }
+void PlayerBrain::onGoalKick(GoalKickState&) { drift(); }
+void PlayerBrain::onKickOff(KickOffState&) { drift(); }
+void PlayerBrain::onPlayOn(PlayOnState&) { player().state().act(*this); }
+void PlayerBrain::onPenalty(PenaltyKickState&) { drift(); }
 
-// --- outfield restarts -----------------------------------------------------------------------
-
-bool FieldPlayerBrain::humanRun() const {
-    const Player& p = player();
-    return p.team().needsHumanPlayer() || p.isHumanControlled();
+void PlayerBrain::onCard(CardState& state) {
+    Player& p = player();
+    if (state.isShowing() && state.isSevere() && state.player() == &p) {
+        runTo(kOffPitch, 0.7f * p.baseLimits().runSpeed);
+        if (p.getPosition().dist2XY(kOffPitch) <= 1.f) state.setDone();
+        return;
+    }
+    drift();
 }
+
+void PlayerBrain::onThrowIn(ThrowInState&) { drift(); }
+
+void PlayerBrain::onStoppage(StoppageState& state) {
+    Player& p = player();
+    if (state.next() == &core_.states().byId(MatchStateId::PERIOD_END)) {
+        // The period-end state has not started yet: the stoppage's own time stands in for it.
+        walkOff(core_.timeInState());
+        return;
+    }
+    if (&p.state() == &p.states().locomotion) drift();
+}
+
+void PlayerBrain::onCorner(CornerKickState&) { drift(); }
+void PlayerBrain::onPeriodEnd(PeriodEndState& state) { walkOff(state.elapsed()); }
+void PlayerBrain::onFreeKick(FreeKickState&) { drift(); }
+
+// --- outfield restarts ---------------------------------------------------------------------------
 
 void FieldPlayerBrain::onPlayOn(PlayOnState&) { player().state().act(*this); }
 
@@ -122,64 +330,35 @@ void FieldPlayerBrain::onGoalKick(GoalKickState&) {
     runTo(p.team().tactics().centreSpot(p), p.baseLimits().runSpeed);
 }
 
-namespace {
-
-// The taker of a corner, free kick, penalty or throw-in: walks up to the ball and, after the
-// wait, plays it towards the attacked goal (a throw to the nearest team-mate).
-void takeRestart(PlayerBrain& brain, GameCore& core, RestartState& state, bool isThrow, float wait) {
-    Player& p = brain.player();
-    if (state.taker() != &p) {
-        brain.runTo(p.team().tactics().spotInPlay(p), p.baseLimits().runSpeed);
-        return;
-    }
-    if (!isThrow) brain.runTo(state.spot(), 0.5f * p.baseLimits().runSpeed);
-    if (!state.hasNoPendingAction() || core.timeInState() <= wait) return;
-    if (isThrow) {
-        Player* receiver = nullptr;
-        float best = 0.f;
-        for (Player* m : p.team().active()) {
-            if (m == &p || m->isGoalkeeper()) continue;
-            const float d2 = m->getPosition().dist2XY(state.spot());
-            if (receiver == nullptr || d2 < best) {
-                receiver = m;
-                best = d2;
-            }
-        }
-        if (receiver != nullptr) state.setPendingAction(state.passer().prepare(p, *receiver, true));
-        return;
-    }
-    Vec3 v = brain.attackedGoal().goalCentre();
-    v.subXY(state.spot());
-    v.z = 0.f;
-    v.setLengthXY(22.f);
-    v.z = 6.f;
-    state.setPendingAction(state.kicker().prepare(v, p, nullptr));
+// The restart's taker prepares the kick (RestartTaker); everybody else takes up a spot.
+void FieldPlayerBrain::onThrowIn(ThrowInState& state) {
+    if (RestartTaker::onThrowIn(*this, state)) return;
+    goToSpot();
 }
 
-}  // namespace
+void FieldPlayerBrain::onCorner(CornerKickState& state) {
+    if (RestartTaker::onCorner(*this, state)) return;
+    goToSpot();
+}
 
-void FieldPlayerBrain::onThrowIn(ThrowInState& state) { takeRestart(*this, core_, state, true, humanRun() ? 5.f : 3.f); }
-void FieldPlayerBrain::onCorner(CornerKickState& state) { takeRestart(*this, core_, state, false, humanRun() ? 5.f : 3.f); }
-void FieldPlayerBrain::onFreeKick(FreeKickState& state) { takeRestart(*this, core_, state, false, humanRun() ? 5.f : 3.f); }
-void FieldPlayerBrain::onPenalty(PenaltyKickState& state) { takeRestart(*this, core_, state, false, humanRun() ? 15.f : 3.f); }
+void FieldPlayerBrain::onFreeKick(FreeKickState& state) {
+    Player& p = player();
+    if (p.isInState(p.states().holdPosition)) return;  // in the wall until the kick
+    if (RestartTaker::onFreeKick(*this, state)) return;
+    runTo(p.team().tactics().freeKickSpot(p, state), p.baseLimits().runSpeed);
+}
+
+void FieldPlayerBrain::onPenalty(PenaltyKickState& state) {
+    Player& p = player();
+    if (RestartTaker::onPenalty(*this, state)) return;
+    runTo(p.team().tactics().penaltySpot(p, state), p.baseLimits().runSpeed);
+}
 
 void FieldPlayerBrain::onKickOff(KickOffState& state) {
     Player& p = player();
     MatchTeam& team = p.team();
-    const bool kicksOff = state.kickingTeam() == &team;
-    runTo(team.tactics().kickOffSpot(p, kicksOff), p.baseLimits().runSpeed);
-    if (!kicksOff || !state.whistled() || !state.hasNoPendingAction()) return;
-    const float wait = humanRun() ? 6.f : 2.f;
-    if (core_.timeInState() <= wait || team.nearestOutfieldToBall() != &p) return;
-    // The pass goes to the nearest team-mate; with nobody to receive it the kick-off waits.
-    Player* receiver = nullptr;
-    for (Player* m : team.byDistance()) {
-        if (m != &p && !m->isGoalkeeper() && !m->isSentOff()) {
-            receiver = m;
-            break;
-        }
-    }
-    if (receiver != nullptr) state.setPendingAction(state.passer().prepare(p, *receiver, false));
+    runTo(team.tactics().kickOffSpot(p, state.kickingTeam() == &team), p.baseLimits().runSpeed);
+    RestartTaker::onKickOff(*this, state);
 }
 
 }  // namespace tv

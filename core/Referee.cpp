@@ -1,12 +1,16 @@
 #include "core/Referee.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "core/AudioSink.h"
 #include "core/BallCollisions.h"
+#include "core/CardState.h"
 #include "core/GameCore.h"
 #include "core/GameMath.h"
+#include "core/Log.h"
 #include "core/MatchAI.h"
 #include "core/MatchCamera.h"
 #include "core/MatchClock.h"
@@ -15,6 +19,7 @@
 #include "core/MatchTeam.h"
 #include "core/MatchTeams.h"
 #include "core/Player.h"
+#include "core/Random.h"
 #include "core/RestartStates.h"
 #include "core/StoppageState.h"
 
@@ -42,25 +47,70 @@ void Referee::sendOff(Player& player) {
 
 bool Referee::isBooked(const Player& player) const { return player.yellowCards > 0; }
 
-bool Referee::foul(Player& fouler, Player& fouled) {
+Vec3 Referee::foulSpot(const Player& fouler, const Player& fouled) {
     Vec3 spot = fouled.getPosition();
-    Vec3 d = fouler.getPosition();
-    d.subXY(spot);
-    d.z = 0.f;
-    d.setLengthXY(0.5f);
-    spot.addXY(d);
+    Vec3 towards = fouler.getPosition();
+    towards.subXY(spot);
+    towards.z = 0.f;
+    towards.setLengthXY(0.5f);  // players on the same spot: no shift
+    spot.addXY(towards);
     BallCollisions::clampToPitch(0.1f, spot);
-    const GoalEnd defended = fouled.team().opponent().goalEnd();
+    return spot;
+}
+
+float Referee::severity(const Player& fouler, const Player& fouled, const Vec3& spot) {
+    constexpr float kPi = 3.14159265358979323846f;
+    Vec3 towardsFouler = fouler.getPosition();
+    towardsFouler.subXY(fouled.getPosition());
+    // 1 when the fouler runs straight into the fouled player, 0 when it runs away.
+    const float a = std::fabs(towardsFouler.angleXY(fouler.getVelocity())) / kPi;
+    const float m = std::min(1.f, spot.dist(core_.ballPosition()) / 3.f);
+    float s = (2.f * a + m) / 3.f * strictness();
+    if (fouled.isGoalkeeper()) s *= 2.f;
+    return s;
+}
+
+bool Referee::foul(Player& fouler, Player& fouled) {
+    const Vec3 spot = foulSpot(fouler, fouled);
+    const bool inArea = BallCollisions::isInPenaltyArea(spot, fouled.team().goalEnd());
+    if (penaltyJustTaken() && !inArea) {
+        Log::get().log("Referee plays the advantage");
+        return false;
+    }
+
     MatchStates& states = core_.states();
     MatchState* restart;
-    if (BallCollisions::isInPenaltyArea(spot, defended)) {
-        states.penaltyKick().preparePenalty(fouled.team());
+    if (inArea) {
+        states.penaltyKick().prepare(fouled.team());
         restart = &states.penaltyKick();
     } else {
-        states.freeKick().prepareFreeKick(fouled.team(), spot);
+        states.freeKick().prepare(fouled.team(), spot);
         restart = &states.freeKick();
     }
-    core_.whistleThen(*restart, true);
+
+    Random& random = GameMath::random();
+    const float s = severity(fouler, fouled, spot);
+    std::optional<CardType> card;
+    if (random.nextFloat() < s) {
+        if (s > 0.9f && random.nextFloat() < (s - 0.9f) / 0.1f) {
+            card = CardType::RED_CARD;
+        } else {
+            card = isBooked(fouler) ? CardType::SECOND_YELLOW_CARD : CardType::YELLOW_CARD;
+        }
+        // A side down to four players loses nobody more.
+        if (*card != CardType::YELLOW_CARD && fouler.team().active().size() <= 4) card.reset();
+    }
+
+    if (card) {
+        core_.audio().play(SoundId::WHISTLE, 0.75f);
+        CardState& cardState = states.card();
+        cardState.prepare(*card, fouler, *restart);
+        core_.setState(cardState);
+    } else if (inArea || fouled.isGoalkeeper() || random.nextFloat() > 0.2f) {
+        core_.whistleThen(*restart, true);
+    } else {
+        return false;  // advantage: play goes on
+    }
     core_.camera().follow(fouled);
     core_.stats().get(fouler.team()).add(StatKind::FOULS);
     return true;

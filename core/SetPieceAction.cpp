@@ -57,7 +57,6 @@ void SetPiecePasser::run() {
     BallSpin::applyRandomSpin(v, 0.5f, core_.ball());
     core_.ai().setOwner(passer_, 0.f);
     core_.ai().setPassTarget(receiver_);
-    core_.ai().recordKick(core_.ballPosition());
     core_.audio().play(isThrow_ ? SoundId::THROW_IN : SoundId::PASS, 0.5f);
     core_.resumePlay();
 }

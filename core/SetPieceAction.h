@@ -32,6 +32,9 @@ public:
     SetPieceKicker& prepare(const Vec3& velocity, Player& kicker, InputDevice* followUp, bool isThrow = false);
     void run() override;
     const Vec3& velocity() const { return velocity_; }
+    Player* kicker() const { return kicker_; }
+    InputDevice* followUp() const { return followUp_; }
+    bool isThrow() const { return isThrow_; }
 
 private:
     Vec3 velocity_;
@@ -45,7 +48,12 @@ public:
     using SetPieceAction::SetPieceAction;
 
     SetPiecePasser& prepare(Player& passer, Player& receiver, bool isThrow);
+    // The ball flies at 1.5 x the distance per second, within 14.3 m/s and 30 m/s (18 m/s
+    // for a throw), lifted the more the longer the pass.
     void run() override;
+    Player* passer() const { return passer_; }
+    Player* receiver() const { return receiver_; }
+    bool isThrow() const { return isThrow_; }
 
 private:
     Player* passer_ = nullptr;

@@ -1,5 +1,6 @@
 #include "core/TeamControl.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "core/ComputerBrain.h"
@@ -8,6 +9,7 @@
 #include "core/HumanBrain.h"
 #include "core/MatchTeam.h"
 #include "core/Player.h"
+#include "core/Vec3.h"
 
 namespace tv {
 
@@ -21,16 +23,12 @@ HumanBrain& TeamControl::nextHumanBrain() {
     return brain;
 }
 
-void TeamControl::release(HumanBrain& brain) {
-    for (Player* p : team_.outfield()) {
-        if (p->brain == &brain) p->brain = &core_.computerBrain();
-    }
-}
-
 void TeamControl::giveHumanBrainTo(Player& player) {
     if (!team_.hasHumanBrains() || player.isGoalkeeper()) return;
     HumanBrain& brain = nextHumanBrain();
-    release(brain);
+    for (Player* p : team_.outfield()) {
+        if (p->brain == &brain) p->brain = &core_.computerBrain();
+    }
     player.brain = &brain;
     brain.pointAt(player);
 }
@@ -39,6 +37,35 @@ void TeamControl::setAutoSwitch(bool on) {
     autoSwitch_ = on;
     if (!on) {
         for (Player* p : team_.outfield()) p->brain = &core_.computerBrain();
+    }
+}
+
+bool TeamControl::available(const Player& p, const HumanBrain& brain) const {
+    if (p.isGoalkeeper() || !p.canAct()) return false;
+    return p.brain == &core_.computerBrain() || p.brain == &brain;
+}
+
+float TeamControl::switchScore(const Player& player, const Vec3& direction) {
+    float c = 1.f;
+    if (!player.toBall.isZeroXY()) {
+        c = player.toBall.dotXY(direction) / (player.toBall.lenXY() * direction.lenXY());
+        if (std::isnan(c)) c = 1.f;
+    }
+    const float a = 12.5f * (1.f - c);
+    return (a * a + 5.f * player.toBallDist2) / 6.f;
+}
+
+void TeamControl::assign(HumanBrain& brain, Player* chosen) {
+    if (chosen == nullptr) return;
+    for (Player* p : team_.byDistance()) {
+        if (p->isGoalkeeper()) {
+            p->brain = &core_.goalkeeperBrain();
+        } else if (p == chosen) {
+            p->brain = &brain;
+            brain.pointAt(*p);
+        } else if (p->brain == &brain) {
+            p->brain = &core_.computerBrain();
+        }
     }
 }
 
@@ -51,22 +78,28 @@ void TeamControl::update() {
     for (std::size_t k = 0; k < n; ++k) {
         HumanBrain& brain = nextHumanBrain();
         if (!brain.readyToSwitch()) continue;
-        // The nearest able player to the ball that no other human holds.
-        bool given = false;
-        for (Player* p : team_.byDistance()) {
-            if (p->isGoalkeeper()) {
-                p->brain = &core_.goalkeeperBrain();
-                continue;
+        Vec3 d;
+        Player* chosen = nullptr;
+        if (!brain.stickDirection(d)) {
+            // The nearest able player to the ball that no other human controls.
+            for (Player* p : team_.byDistance()) {
+                if (available(*p, brain)) {
+                    chosen = p;
+                    break;
+                }
             }
-            const bool available = p->brain == &core_.computerBrain() || p->brain == &brain;
-            if (!given && p->canAct() && available) {
-                p->brain = &brain;
-                brain.pointAt(*p);
-                given = true;
-            } else if (p->brain == &brain) {
-                p->brain = &core_.computerBrain();
+        } else {
+            float best = 0.f;
+            for (Player* p : team_.byDistance()) {
+                if (!available(*p, brain)) continue;
+                const float score = switchScore(*p, d);
+                if (chosen == nullptr || score < best) {
+                    chosen = p;
+                    best = score;
+                }
             }
         }
+        assign(brain, chosen);
     }
 }
 

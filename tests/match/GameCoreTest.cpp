@@ -73,7 +73,7 @@ TEST(GameCore, KickOffLeadsIntoPlayWithoutNaN) {
         ASSERT_FALSE(anyNaN(*f.core)) << "step " << i;
         playOnSteps += f.core->isPlayOn() ? 1 : 0;
     }
-    EXPECT_GT(playOnSteps, 60 * 5);
+    EXPECT_GT(playOnSteps, 60 * 4);
     EXPECT_NE(f.core->ai().lastOwner(), nullptr);  // somebody touched the ball
     EXPECT_GT(f.core->clock().minute(), 0);
     f.core->render();

@@ -1,0 +1,215 @@
+// Frame cost of a computer-against-computer match drawn by MatchView at 1280 x 720: the
+// fixed step, the live frame and the buffer swap, timed per frame in CPU time of the whole
+// process (a software GL renderer draws on threads of its own) and of the render thread,
+// with the heap allocations of each frame counted by the replaced operator new below.
+// Needs a display (run under Xvfb).
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+#include <execinfo.h>
+#include <unistd.h>
+
+#include "core/GameConfig.h"
+#include "core/GameCore.h"
+#include "core/MatchCamera.h"
+#include "core/MatchStats.h"
+#include "platform/Files.h"
+#include "platform/ShaderProgram.h"
+#include "tests/hud/HudTestSupport.h"
+#include "view/GameCamera.h"
+#include "view/MatchView.h"
+
+namespace {
+
+std::atomic<bool> gCounting{false};
+std::atomic<long> gAllocations{0};
+
+void* allocate(std::size_t size) {
+    if (gCounting.load(std::memory_order_relaxed)) {
+        gAllocations.fetch_add(1, std::memory_order_relaxed);
+        static int traced = 0;
+        if (traced < 3) { ++traced; gCounting = false; void* b[30]; int n = backtrace(b, 30); backtrace_symbols_fd(b, n, 2); write(2, "----\n", 5); gCounting = true; }
+    }
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+
+void* allocateAligned(std::size_t size, std::align_val_t alignment) {
+    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    const std::size_t a = static_cast<std::size_t>(alignment);
+    if (void* p = std::aligned_alloc(a, (std::max<std::size_t>(size, 1) + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new(std::size_t size, std::align_val_t a) { return allocateAligned(size, a); }
+void* operator new[](std::size_t size, std::align_val_t a) { return allocateAligned(size, a); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kWarmUpFrames = 300;
+constexpr int kFrames = 1800;
+
+double cpuSeconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+double percentile(std::vector<double> v, double q) {
+    std::sort(v.begin(), v.end());
+    const std::size_t i = std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+double mean(const std::vector<double>& v) {
+    double sum = 0.0;
+    for (double x : v) sum += x;
+    return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
+}
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    Window() {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        window = SDL_CreateWindow("Torvanta frame bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth,
+                                  kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+        if (window) context = SDL_GL_CreateContext(window);
+        if (context) {
+            SDL_GL_MakeCurrent(window, context);
+            SDL_GL_SetSwapInterval(0);
+            glViewport(0, 0, kWidth, kHeight);
+        }
+    }
+    ~Window() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+void BM_MatchFrame(benchmark::State& state) {
+    Window window;
+    if (!window.context) {
+        state.SkipWithError((std::string("no GL window: ") + SDL_GetError()).c_str());
+        return;
+    }
+    tv::files::setAssetsRoot(TORVANTA_ASSETS_DIR);
+    tv::test::HudMatch match(false);
+    tv::GameConfig::get().halfLengthSeconds = 300;
+    tv::GameConfig::get().showHumanMarker = true;
+    tv::GameCore& core = *match.core;
+    core.camera().setAspect(static_cast<float>(kWidth) / kHeight);
+    core.camera().configure(60.f, 5.f, 0.f);
+    tv::GameCamera camera(core.camera(), static_cast<float>(kWidth), static_cast<float>(kHeight));
+    tv::ShaderProgram flat = tv::ShaderProgram::createFlatShader();
+    tv::MatchView::Context context;
+    context.core = &core;
+    context.camera = &camera;
+    context.flatShader = &flat;
+    tv::MatchView view(context);
+    match.attach(&view);
+    match.start();
+
+    const auto frame = [&] {
+        core.update(tv::test::kHudStep);
+        core.render();
+        SDL_GL_SwapWindow(window.window);
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) frame();
+
+    std::vector<double> process;
+    std::vector<double> thread;
+    std::vector<long> allocations;
+    process.reserve(kFrames);
+    thread.reserve(kFrames);
+    allocations.reserve(kFrames);
+    for (auto _ : state) {
+        const long before = gAllocations.load();
+        const double p0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double t0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        gCounting = true;
+        frame();
+        gCounting = false;
+        const double t1 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double p1 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        process.push_back(1e3 * (p1 - p0));
+        thread.push_back(1e3 * (t1 - t0));
+        allocations.push_back(gAllocations.load() - before);
+    }
+    glFinish();
+
+    long total = 0;
+    int framesWithAllocations = 0;
+    for (long a : allocations) {
+        total += a;
+        framesWithAllocations += a > 0 ? 1 : 0;
+    }
+    const double perFrame = static_cast<double>(total) / static_cast<double>(allocations.size());
+    state.counters["process_cpu_mean_ms"] = mean(process);
+    state.counters["process_cpu_p95_ms"] = percentile(process, 0.95);
+    state.counters["thread_cpu_mean_ms"] = mean(thread);
+    state.counters["thread_cpu_p95_ms"] = percentile(thread, 0.95);
+    state.counters["allocs_per_frame"] = perFrame;
+
+    std::printf("\nMatch frame at %d x %d, %zu frames after %d warm-up frames (%s; goals %d : %d)\n", kWidth,
+                kHeight, process.size(), kWarmUpFrames, reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                core.stats().get(0).get(tv::StatKind::GOALS), core.stats().get(1).get(tv::StatKind::GOALS));
+    std::printf("  CPU time per frame, whole process: mean %.3f ms, 95th percentile %.3f ms\n", mean(process),
+                percentile(process, 0.95));
+    std::printf("  CPU time per frame, render thread: mean %.3f ms, 95th percentile %.3f ms\n", mean(thread),
+                percentile(thread, 0.95));
+    std::printf("  heap allocations (operator new): %ld in all, %.4f per frame, in %d of %zu frames\n", total,
+                perFrame, framesWithAllocations, allocations.size());
+    std::fflush(stdout);
+    view.dispose();
+}
+
+BENCHMARK(BM_MatchFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,426 @@
+// A computer-against-computer match played through GameCore and drawn by MatchView in a
+// 1280 x 720 window: open play, a goal message, the statistics of the break, the fade and a
+// replay frame, each saved as a screenshot and checked by pixels at known places.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "core/Ball.h"
+#include "core/GameConfig.h"
+#include "core/GameCore.h"
+#include "core/MatchCamera.h"
+#include "core/MatchState.h"
+#include "core/MatchStats.h"
+#include "core/MatchTeam.h"
+#include "core/MatchTeams.h"
+#include "core/Player.h"
+#include "core/Replay.h"
+#include "core/StepModes.h"
+#include "hud/HudTestSupport.h"
+#include "platform/Files.h"
+#include "platform/Screenshot.h"
+#include "platform/ShaderProgram.h"
+#include "platform/Texture.h"
+#include "view/GameCamera.h"
+#include "view/HudText.h"
+#include "view/MatchClockDisplay.h"
+#include "view/MatchView.h"
+#include "view/ScoreDisplay.h"
+
+namespace tv::test {
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+const std::filesystem::path kOutput = std::filesystem::path(TORVANTA_TEST_OUTPUT_DIR) / "window_match";
+
+class GlWindow {
+public:
+    GlWindow(int width, int height) {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            error_ = std::string("SDL_Init: ") + SDL_GetError();
+            return;
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        window_ = SDL_CreateWindow("Torvanta match view test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
+                                   height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+        if (!window_) {
+            error_ = std::string("SDL_CreateWindow: ") + SDL_GetError();
+            return;
+        }
+        context_ = SDL_GL_CreateContext(window_);
+        if (!context_) {
+            error_ = std::string("SDL_GL_CreateContext: ") + SDL_GetError();
+            return;
+        }
+        SDL_GL_MakeCurrent(window_, context_);
+        glViewport(0, 0, width, height);
+    }
+    ~GlWindow() {
+        if (context_) SDL_GL_DeleteContext(context_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+    GlWindow(const GlWindow&) = delete;
+    GlWindow& operator=(const GlWindow&) = delete;
+    bool ok() const { return context_ != nullptr; }
+    const std::string& error() const { return error_; }
+    void swap() { SDL_GL_SwapWindow(window_); }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    std::string error_;
+};
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    int brightness() const { return std::min({r, g, b}); }
+};
+
+// Reads back a square around (x, y) (window pixels, y from the bottom) once, so that a
+// check can look for a colour near a projected point.
+class Patch {
+public:
+    Patch(int cx, int cy, int radius) : x0_(std::clamp(cx - radius, 0, kWidth - 1)),
+                                        y0_(std::clamp(cy - radius, 0, kHeight - 1)) {
+        const int x1 = std::clamp(cx + radius, 0, kWidth - 1);
+        const int y1 = std::clamp(cy + radius, 0, kHeight - 1);
+        w_ = x1 - x0_ + 1;
+        h_ = y1 - y0_ + 1;
+        pixels_ = readFramebuffer(x0_, y0_, w_, h_);
+    }
+    int count(const std::function<bool(const Rgb&)>& test) const {
+        int n = 0;
+        for (int y = 0; y < h_; ++y) {
+            for (int x = 0; x < w_; ++x) {
+                const std::uint8_t* p = &pixels_.rgba[static_cast<std::size_t>((y * w_ + x) * 4)];
+                n += test(Rgb{p[0], p[1], p[2]}) ? 1 : 0;
+            }
+        }
+        return n;
+    }
+
+private:
+    int x0_, y0_, w_ = 0, h_ = 0;
+    Pixmap pixels_;
+};
+
+bool isRed(const Rgb& c) { return c.r > 120 && c.r > c.g + 60 && c.r > c.b + 60; }
+bool isGrass(const Rgb& c) { return c.g > c.r + 10 && c.g > c.b + 10; }
+bool isWhite(const Rgb& c) { return c.brightness() > 200; }
+bool isBlack(const Rgb& c) { return c.r < 8 && c.g < 8 && c.b < 8; }
+
+class MatchWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (DISPLAY is not set)";
+        files::setAssetsRoot(TORVANTA_ASSETS_DIR);
+        std::filesystem::create_directories(kOutput);
+        window_ = std::make_unique<GlWindow>(kWidth, kHeight);
+        ASSERT_TRUE(window_->ok()) << window_->error();
+
+        match_ = std::make_unique<HudMatch>(false);
+        GameConfig::get().halfLengthSeconds = halfLength_;
+        GameConfig::get().showHumanMarker = true;
+        GameCore& core = *match_->core;
+        core.camera().setAspect(static_cast<float>(kWidth) / kHeight);
+        core.camera().configure(60.f, 5.f, 0.f);
+        camera_ = std::make_unique<GameCamera>(core.camera(), static_cast<float>(kWidth), static_cast<float>(kHeight));
+        flat_ = std::make_unique<ShaderProgram>(ShaderProgram::createFlatShader());
+        MatchView::Context context;
+        context.core = &core;
+        context.camera = camera_.get();
+        context.flatShader = flat_.get();
+        view_ = std::make_unique<MatchView>(context);
+        match_->attach(view_.get());
+        match_->start(entries_);
+    }
+    void TearDown() override {
+        view_.reset();
+        flat_.reset();
+        camera_.reset();
+        match_.reset();
+        window_.reset();
+    }
+
+    GameCore& core() { return *match_->core; }
+    // One displayed frame: a fixed step, then the current step mode draws.
+    void frame() {
+        core().update(kHudStep);
+        core().render();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    void save(const std::string& name) {
+        std::string error;
+        EXPECT_TRUE(saveScreenshot(kOutput / name, &error)) << error;
+    }
+    glm::vec3 project(const Vec3& p) const { return camera_->project(glm::vec3(p.x, p.y, p.z)); }
+    static bool onScreen(const glm::vec3& s, float inset) {
+        return s.x > inset && s.x < kWidth - inset && s.y > inset && s.y < kHeight - inset;
+    }
+    // Distance in x-y from the ball to the nearest player.
+    float nearestPlayerToBall() {
+        float best = 1e9f;
+        for (int side = 0; side < 2; ++side) {
+            for (int i = 0; i < 11; ++i) {
+                best = std::min(best, core().teams().team(side).player(i).getPosition().dist2XY(core().ballPosition()));
+            }
+        }
+        return std::sqrt(best);
+    }
+
+    int halfLength_ = 300;  // seconds of open play per half
+    std::vector<ControllerAssignment::Entry> entries_;  // a computer-only match without any
+    std::unique_ptr<GlWindow> window_;
+    std::unique_ptr<HudMatch> match_;
+    std::unique_ptr<GameCamera> camera_;
+    std::unique_ptr<ShaderProgram> flat_;
+    std::unique_ptr<MatchView> view_;
+};
+
+TEST_F(MatchWindow, OpenPlayGoalFadeAndReplay) {
+    // Open play: a few seconds after the kick-off, at a frame where the ball is clear of
+    // every player (players are drawn over a ball on the ground).
+    frames(240);
+    int waited = 0;
+    while ((!core().isPlayOn() || nearestPlayerToBall() < 2.5f) && waited < 900) {
+        frame();
+        ++waited;
+    }
+    ASSERT_TRUE(core().isPlayOn()) << "the match never got into open play";
+    ASSERT_GE(nearestPlayerToBall(), 2.5f) << "no frame with a loose ball";
+    save("open_play.png");
+
+    {
+        const glm::vec3 ball = project(core().ballPosition());
+        ASSERT_TRUE(onScreen(ball, 10.f)) << "the camera follows the ball";
+        const Patch patch(static_cast<int>(ball.x), static_cast<int>(ball.y), 3);
+        EXPECT_GT(patch.count([](const Rgb& c) { return !isGrass(c); }), 8) << "the ball at its projected place";
+        const Patch beside(static_cast<int>(ball.x) + 30, static_cast<int>(ball.y) + 30, 1);
+        EXPECT_GT(beside.count(isGrass) + beside.count(isWhite), 0) << "the pitch around it";
+    }
+    {
+        // A home outfield player on screen shows its red kit around its projected position.
+        int checked = 0;
+        for (int i = 1; i < 11 && checked == 0; ++i) {
+            const Player& p = core().teams().team(0).player(i);
+            const glm::vec3 at = project(p.getPosition());
+            if (!onScreen(at, 40.f) || at.y > kHeight - 100.f) continue;  // clear of the score
+            const Patch patch(static_cast<int>(at.x), static_cast<int>(at.y), 14);
+            EXPECT_GT(patch.count(isRed), 10) << "home player " << i << " at " << at.x << ", " << at.y;
+            ++checked;
+        }
+        EXPECT_EQ(checked, 1) << "no home player on screen";
+    }
+    {
+        // A pitch line: the first point of the halfway, touch or goal lines that is in view,
+        // clear of the heads-up texts and of every player.
+        std::vector<Vec3> candidates;
+        for (float x = 2.f; x < 68.f; x += 4.f) {
+            candidates.emplace_back(x, 52.5f, 0.f);
+            candidates.emplace_back(x, 0.f, 0.f);
+            candidates.emplace_back(x, 105.f, 0.f);
+        }
+        for (float d = -12.f; d <= 12.f; d += 3.f) {
+            candidates.emplace_back(0.f, core().ballPosition().y + d, 0.f);
+            candidates.emplace_back(68.f, core().ballPosition().y + d, 0.f);
+        }
+        int checked = 0;
+        for (const Vec3& c : candidates) {
+            const glm::vec3 at = project(c);
+            if (at.x < 15.f || at.x > kWidth - 15.f || at.y < 110.f || at.y > kHeight - 110.f) continue;
+            bool clear = c.dist2XY(core().ballPosition()) > 4.f;
+            for (int side = 0; side < 2 && clear; ++side) {
+                for (int i = 0; i < 11 && clear; ++i) {
+                    clear = core().teams().team(side).player(i).getPosition().dist2XY(c) > 6.25f;
+                }
+            }
+            if (!clear) continue;
+            const Patch patch(static_cast<int>(at.x), static_cast<int>(at.y), 2);
+            EXPECT_GT(patch.count([](const Rgb& px) { return px.brightness() > 150; }), 1)
+                << "line at " << c.x << ", " << c.y << " (window " << at.x << ", " << at.y << ")";
+            ++checked;
+            break;
+        }
+        EXPECT_EQ(checked, 1) << "no pitch line in view";
+    }
+
+    // The heads-up display with the world faded out: the fade hides the pitch, the score
+    // (red home number, grey separator, white away number), clock and possession text stay.
+    view_->setFade(1.f);
+    core().render();
+    save("faded.png");
+    {
+        const Patch world(kWidth / 2, kHeight / 2, 20);
+        EXPECT_EQ(world.count(isBlack), 41 * 41) << "the world is hidden";
+        EXPECT_EQ(std::string(view_->scoreDisplay().text()), "0 : 0");
+        const float top = view_->hudLayout().topLine();
+        const Patch homeNumber(kWidth / 2 - 70, static_cast<int>(top) - 25, 45);
+        EXPECT_GT(homeNumber.count(isRed), 40) << "home number in the home colour";
+        const Patch awayNumber(kWidth / 2 + 70, static_cast<int>(top) - 25, 45);
+        // Near-white at alpha 0.7 over black.
+        EXPECT_GT(awayNumber.count([](const Rgb& c) { return c.brightness() > 140 && c.r - c.b < 10; }), 40)
+            << "away number in the away colour";
+        const Patch separator(kWidth / 2, static_cast<int>(top) - 25, 20);
+        EXPECT_GT(separator.count([](const Rgb& c) { return c.r > 60 && c.r < 100 && c.g > 60 && c.g < 100; }), 5);
+        const Patch clock(kWidth - 90, static_cast<int>(top) - 25, 70);
+        EXPECT_GT(clock.count(isWhite), 40) << "the clock at the top right";
+        const Patch possession(200, 60, 180);
+        EXPECT_GT(possession.count([](const Rgb& c) { return !isBlack(c); }), 40) << "the possession text";
+        EXPECT_FALSE(view_->possessionText().text().empty());
+    }
+    // Paused: neither score, clock nor possession text, and the frame is not recorded.
+    {
+        const int recorded = core().replay().recordedFrames();
+        core().setMode(core().stepModes().pauseMode());
+        core().render();
+        EXPECT_EQ(core().replay().recordedFrames(), recorded);
+        const Patch hud(kWidth / 2, kHeight - 60, 50);
+        EXPECT_EQ(hud.count(isBlack), 101 * 101) << "no score while paused";
+        const Patch clock(kWidth - 90, kHeight - 60, 50);
+        EXPECT_EQ(clock.count(isBlack), 101 * 101) << "no clock while paused";
+        save("paused_faded.png");
+        core().setMode(core().stepModes().matchMode());
+        core().render();
+        EXPECT_EQ(core().replay().recordedFrames(), recorded + 1) << "a live frame is recorded";
+    }
+    view_->setFade(0.f);
+
+    // The clock is laid out again only when its minute changes.
+    const int rebuilds = view_->clockDisplay().rebuilds();
+    frames(3);
+    EXPECT_EQ(view_->clockDisplay().rebuilds(), rebuilds);
+
+    // A goal for the home side: its message fades in over 2 s and the score shows it.
+    Player& scorer = core().teams().team(0).player(9);
+    core().goalScored(&scorer, core().teams().team(0), core().ballPosition(), 17.46f);
+    frames(125);
+    ASSERT_TRUE(core().isState(MatchStateId::GOAL));
+    save("goal.png");
+    {
+        EXPECT_EQ(std::string(view_->scoreDisplay().text()), "1 : 0");
+        // The message's first line hangs from 0.3 x height, centred.
+        const Patch message(kWidth / 2, static_cast<int>(0.3f * kHeight) - 25, 60);
+        EXPECT_GT(message.count([](const Rgb& c) { return c.brightness() > 215; }), 60) << "G O A L !";
+    }
+
+    // A replay frame with its progress bar.
+    frames(60);
+    core().setMode(core().stepModes().replayMode());
+    frames(45);
+    ASSERT_TRUE(core().replay().showsRecordedFrame());
+    save("replay.png");
+    {
+        const Replay& replay = core().replay();
+        const ReplayBar bar = ReplayBar::layout(kWidth, kHeight, 0.f, replay.playbackTime(), replay.startTime(),
+                                                replay.endTime());
+        const Patch square(static_cast<int>(bar.square.x + 7.f), static_cast<int>(bar.square.y + 7.f), 3);
+        EXPECT_EQ(square.count([](const Rgb& c) { return c.brightness() < 70 && c.g < 80; }), 49)
+            << "the position square";
+        // The outline's bottom edge, away from the square.
+        const int edgeX = bar.square.x > kWidth / 2 ? kWidth / 4 : 3 * kWidth / 4;
+        const Patch edge(edgeX, static_cast<int>(bar.outline.y), 1);
+        EXPECT_GT(edge.count([](const Rgb& c) { return c.g < 80; }), 0) << "the bar outline";
+        const Patch world(kWidth / 2, kHeight / 2, 30);
+        EXPECT_GT(world.count(isGrass), 100) << "the world is drawn under the bar";
+    }
+    {
+        // The "R" blinks with a period of about 2.1 s: within 1.2 s it is seen at full
+        // strength at least once.
+        const ReplayBar bar = ReplayBar::layout(kWidth, kHeight, 0.f, 0.f, 0.f, 0.f);
+        const int markX = static_cast<int>(bar.markRight) - 20;
+        const int markY = static_cast<int>(bar.markTop) - 25;
+        const Uint64 start = SDL_GetTicks64();
+        int brightest = 0;
+        while (SDL_GetTicks64() - start < 1200 && brightest <= 30) {
+            frame();
+            brightest = Patch(markX, markY, 22).count([](const Rgb& c) { return c.brightness() > 200; });
+        }
+        EXPECT_GT(brightest, 30) << "the blinking R at the top right";
+    }
+}
+
+// Short halves: the first one ends after a few seconds of open play and the break summary
+// fades in over the darkened picture.
+class BreakWindow : public MatchWindow {
+protected:
+    BreakWindow() { halfLength_ = 4; }
+};
+
+TEST_F(BreakWindow, HalfTimeSummary) {
+    int n = 0;
+    while (!core().isState(MatchStateId::PERIOD_END) && n < 60 * 60) {
+        frame();
+        ++n;
+    }
+    ASSERT_TRUE(core().isState(MatchStateId::PERIOD_END)) << "no half-time within a minute";
+    frames(150);  // the summary is at full strength after 2 s
+    ASSERT_TRUE(core().isState(MatchStateId::PERIOD_END));
+    save("half_time.png");
+
+    const Patch title(kWidth / 2, static_cast<int>(0.9f * kHeight) - 15, 40);
+    EXPECT_GT(title.count([](const Rgb& c) { return c.brightness() > 220; }), 60) << "HALF-TIME";
+    // The home values, in red, left of the labels; the away values, near white, right of them.
+    const Patch homeValues(kWidth / 2 - 260, kHeight / 2, 120);
+    EXPECT_GT(homeValues.count(isRed), 60) << "home values";
+}
+
+}  // namespace
+}  // namespace tv::test
+
+namespace tv::test {
+namespace {
+
+// A pad on the home side: the player it holds gets the pulsing marker over it.
+class HumanWindow : public MatchWindow {
+protected:
+    HumanWindow() { entries_ = {{&pad_, TeamSide::HOME}}; }
+    TestPad pad_{1};
+};
+
+TEST_F(HumanWindow, MarkerOverTheHumanControlledPlayer) {
+    frames(200);
+    const Player* held = nullptr;
+    for (int i = 1; i < 11; ++i) {
+        const Player& p = core().teams().team(0).player(i);
+        if (p.isHumanControlled()) held = &p;
+    }
+    ASSERT_NE(held, nullptr);
+    GameConfig::get().showHumanMarker = false;
+    core().render();
+    const glm::vec3 at = project(held->getPosition());
+    ASSERT_TRUE(onScreen(at, 30.f));
+    const Pixmap without = readFramebuffer(static_cast<int>(at.x) - 15, static_cast<int>(at.y) - 15, 31, 31);
+    GameConfig::get().showHumanMarker = true;
+    core().render();
+    save("human_marker.png");
+    const Pixmap with = readFramebuffer(static_cast<int>(at.x) - 15, static_cast<int>(at.y) - 15, 31, 31);
+    int changed = 0;
+    for (std::size_t i = 0; i < with.rgba.size(); i += 4) {
+        int difference = 0;
+        for (std::size_t c = 0; c < 3; ++c) difference += std::abs(int(with.rgba[i + c]) - int(without.rgba[i + c]));
+        changed += difference > 40 ? 1 : 0;
+    }
+    EXPECT_GT(changed, 30) << "the marker is drawn around the held player";
+}
+
+}  // namespace
+}  // namespace tv::test

@@ -1,0 +1,11 @@
+#include "view/PlayerRenderer.h"
+
+#include "view/SpritePlayerRenderer.h"
+
+namespace tv {
+
+std::unique_ptr<PlayerRenderer> PlayerRenderer::create(const Context& context) {
+    return std::make_unique<SpritePlayerRenderer>(context);
+}
+
+}  // namespace tv
