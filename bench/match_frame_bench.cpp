@@ -18,8 +18,6 @@
 #include <new>
 #include <string>
 #include <vector>
-#include <execinfo.h>
-#include <unistd.h>
 
 #include "core/GameConfig.h"
 #include "core/GameCore.h"
@@ -37,11 +35,7 @@ std::atomic<bool> gCounting{false};
 std::atomic<long> gAllocations{0};
 
 void* allocate(std::size_t size) {
-    if (gCounting.load(std::memory_order_relaxed)) {
-        gAllocations.fetch_add(1, std::memory_order_relaxed);
-        static int traced = 0;
-        if (traced < 3) { ++traced; gCounting = false; void* b[30]; int n = backtrace(b, 30); backtrace_symbols_fd(b, n, 2); write(2, "----\n", 5); gCounting = true; }
-    }
+    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }

@@ -4,9 +4,7 @@
 #include <numbers>
 
 #include "core/Ball.h"
-#include "core/BallFlight.h"
 #include "core/BallTrajectory.h"
-#include "core/BallCollisions.h"
 #include "core/GameConfig.h"
 #include "core/GameCore.h"
 #include "core/GameMath.h"
@@ -22,47 +20,109 @@ namespace tv {
 
 namespace {
 
-// Whether any player but the shooter stands within margin of the line from a to b.
-bool lineBlocked(const Player& shooter, const Vec3& a, const Vec3& b, float margin) {
-    const float margin2 = margin * margin;
-    const MatchTeam& own = shooter.team();
-    for (const MatchTeam* team : {&own, static_cast<const MatchTeam*>(&own.opponent())}) {
-        for (const Player* p : team->active()) {
-            if (p == &shooter) continue;
-            if (p->getPosition().dist2ToSegmentXY(a, b) < margin2) return true;
-        }
-    }
-    return false;
-}
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kPostOffset = 3.66f;  // metres from the goal centre to a post
+
+float gauss() { return GameMath::truncatedGaussian(1.f); }
 
 }  // namespace
 
 ComputerBrain::ComputerBrain(GameCore& core) : FieldPlayerBrain(core), shotThreshold_(GameMath::random().nextFloat()) {}
 
-Player* ComputerBrain::passCandidate() const {
-    const Player& p = player();
-    return bestPassTarget(Vec3(0.f, static_cast<float>(direction(p.team().goalEnd())), 0.f));
+void ComputerBrain::onLocomotion() {
+    Player& p = player();
+    if (!p.canAct()) {
+        brake();
+        return;
+    }
+    if (canPlayBall(true)) withBall();
+    else withoutBall();
 }
 
-bool ComputerBrain::tryShot() {
+ComputerBrain::Shot ComputerBrain::tryShot(Player* candidate, bool passable) {
     Player& p = player();
     const Vec3 ball = core_.ballPosition();
     const GoalFrame& goal = attackedGoal();
     const Vec3& centre = goal.goalCentre();
-    // Five target points across the goal, starting on the side away from the goalkeeper.
+    if (std::fabs(ball.x - centre.x) > kPostOffset) {
+        const float postX = ball.x < 34.f ? centre.x - kPostOffset : centre.x + kPostOffset;
+        const float dx = postX - ball.x;
+        const float dy = centre.y - ball.y;
+        const float a = std::atan(std::fabs(dy) / std::fabs(dx));  // against the goal line
+        Log::get().logf("Angle to post: %f", static_cast<double>(a * 180.f / kPi));
+        if (a <= kPi / 4.f && !(GameMath::random().nextFloat() * (kPi / 2.f) < a)) {
+            Log::get().log("Angle too sharp");
+            if (!passable) return Shot::NONE;
+            if (candidate != nullptr && candidate->toBallDist2 > 4.f && candidate->toBallDist2 < 225.f &&
+                (!ballInAttackingCorner() || GameMath::random().nextFloat() > 0.3f) &&
+                pass(&p, candidate, false, GameConfig::cpuTunable)) {
+                return Shot::PASSED;
+            }
+            cross();
+            return Shot::PASSED;
+        }
+    }
+    // Five target points across the goal, the first on the side away from the goalkeeper.
     const float s = p.team().opponent().goalkeeper().getPosition().x < 34.f ? 1.f : -1.f;
     const float xs[5] = {34.f + 2.44f * s, 34.f - 2.44f * s, 34.f + 1.22f * s, 34.f - 1.22f * s, 34.f};
-    const float behind = static_cast<float>(direction(p.team().goalEnd()));
+    const float behind = static_cast<float>(direction(goal.goalEnd()));
     const float depth = (ball.x > 34.f - 7.32f && ball.x < 34.f + 7.32f) ? 2.21f : 0.53f;
     for (float x : xs) {
         const Vec3 target(x, centre.y + behind * depth, 0.f);
-        if (lineBlocked(p, ball, target, 0.5f)) continue;
+        if (MatchAI::lineBlocked(ball, target, p.team().active(), &p) ||
+            MatchAI::lineBlocked(ball, target, p.team().opponent().active(), &p)) {
+            continue;
+        }
         Vec3 v(target.x - ball.x, target.y - ball.y, 0.f);
         aimShot(v);
         kickBall(v, ball.z > p.reachHeight(), 0.5f, PlayerLock::FULL, 0.1f);
-        return true;
+        return Shot::MADE;
     }
-    return false;
+    return Shot::NONE;
+}
+
+void ComputerBrain::withBall() {
+    Player& p = player();
+    MatchTeam& team = p.team();
+    if (team.needsHumanPlayer()) {
+        team.control().giveHumanBrainTo(p);
+        return;
+    }
+    const float forward = static_cast<float>(direction(team.goalEnd()));
+    Player* candidate = core_.ai().passCandidate(team);
+    if (candidate != nullptr && (p.getPosition().y - candidate->getPosition().y) * forward > 35.f) candidate = nullptr;
+    const bool passable = core_.ball().getVelocity().len2XY() < 400.f;
+    if (!passable) Log::get().log("CANNOT PASS");
+
+    const Vec3& ball = core_.ballPosition();
+    const float d = std::fabs(attackedGoal().goalCentre().y - ball.y);
+    if (d >= kShotRange) {
+        shotThreshold_ = -1.f;
+    } else {
+        if (shotThreshold_ < 0.f) {
+            const float r = GameMath::random().nextFloat();
+            shotThreshold_ = 0.1f + 0.9f * r * r;
+        }
+        Log::get().logf("%f | %f", static_cast<double>(d / kShotRange), static_cast<double>(shotThreshold_));
+        const Player* near = team.opponent().nearestToBall();
+        if (d / kShotRange < shotThreshold_ || (near != nullptr && near->toBallDist2 < 9.f)) {
+            if (tryShot(candidate, passable) != Shot::NONE) return;
+        }
+    }
+    const Player* near = team.opponent().nearestToBall();
+    if (near != nullptr && near->toBallDist2 < 16.f && candidate != nullptr && candidate->toBallDist2 > 25.f && passable &&
+        pass(&p, candidate, false, GameConfig::cpuTunable)) {
+        return;
+    }
+    if (ballInAttackingCorner() && passable) {
+        cross();
+        return;
+    }
+    if (p.toBallDist2 < 0.36f) {
+        dribble();
+        return;
+    }
+    chaseBall(!p.isFree());
 }
 
 void ComputerBrain::dribble() {
@@ -71,12 +131,12 @@ void ComputerBrain::dribble() {
     const Vec3& goal = attackedGoal().goalCentre();
     const float forward = static_cast<float>(direction(p.team().goalEnd()));
     Vec3 dir(goal.x - ball.x, goal.y - ball.y, 0.f);
-    const Player* opponent = p.team().opponent().nearestOutfieldToBall();
+    const Player* opponent = p.team().opponent().nearestToBall();
     if (opponent != nullptr && ball.dist2ToSegmentXY(opponent->getPosition(), goal) < 64.f) {
-        // Go round the opponent on its open side.
+        // Round the opponent on its open side.
         const Vec3& o = opponent->getPosition();
         const float t = o.x <= ball.x ? 1.f : -1.f;
-        const float aimX = o.x + 4.f * t + GameMath::truncatedGaussian(1.f);
+        const float aimX = o.x + 4.f * t + gauss();
         dir.set(aimX - ball.x, 2.f * forward, 0.f);
         if ((o.x - ball.x) * dir.x > 0.f) dir.x *= -0.2f;
         if (ball.x > 60.f || ball.x < 8.f) {
@@ -85,6 +145,20 @@ void ComputerBrain::dribble() {
         }
     }
     dribbleKick(dir, p.baseLimits().dribbleKickSpeed);
+}
+
+void ComputerBrain::cross() {
+    Player& p = player();
+    const Vec3& ball = core_.ballPosition();
+    const bool upField = p.team().goalEnd() == GoalEnd::UP_FIELD;
+    float y0 = upField ? 10.f : 95.f;
+    if (upField ? ball.y < y0 : ball.y > y0) y0 = (y0 + ball.y) / 2.f;
+    y0 += 2.f * gauss();
+    Vec3 v(34.f - ball.x, y0 - ball.y, 0.f - ball.z);
+    if (std::fabs(v.x) < 20.f) v.x = v.x < 0.f ? -20.f : 20.f;
+    v.x *= 0.65f + 0.2f * gauss();
+    v.z = std::fabs(v.x) * (0.5f + 0.1f * gauss());
+    kickBall(v, false, 1.f, PlayerLock::FULL, 0.1f);
 }
 
 bool ComputerBrain::tryTackle() {
@@ -105,65 +179,34 @@ bool ComputerBrain::tryTackle() {
     const float tr = GameMath::timeAtSpeed(p.getPosition(), point, run);
     const float ts = GameMath::timeAtSpeed(p.getPosition(), point, SlidingTackleState::kSpeedFactor * run);
     if (!(tr > tb && ts < tb && ts < 0.12f)) return false;
-    const float margin2 = 4.f * GameConfig::tackleTunable * GameConfig::tackleTunable;
-    for (const Player* o : p.team().opponent().active()) {
-        if (o->getPosition().dist2ToSegmentXY(p.getPosition(), point) < margin2) return false;
+    if (MatchAI::lineBlockedWithin(p.getPosition(), point, p.team().opponent().active(), nullptr,
+                                   2.f * GameConfig::tackleTunable)) {
+        return false;
     }
     p.getVelocity().set(point.x - p.getPosition().x, point.y - p.getPosition().y, 0.f);
     p.setState(p.states().slidingTackle.start(0.3f));
     return true;
 }
 
-void ComputerBrain::onLocomotion() {
+void ComputerBrain::withoutBall() {
     Player& p = player();
     MatchTeam& team = p.team();
-    if (!p.canAct()) {
-        brake();
-        return;
-    }
     MatchAI& ai = core_.ai();
-    if (canPlayBall(true)) {
-        if (team.needsHumanPlayer()) {
-            team.control().giveHumanBrainTo(p);
-            return;
-        }
-        const Vec3& ball = core_.ballPosition();
-        const bool passable = core_.ball().getVelocity().len2XY() < 400.f;
-        if (!passable) Log::get().log("CANNOT PASS");
-        const float d = std::fabs(attackedGoal().goalCentre().y - ball.y);
-        if (d >= 25.f) {
-            shotThreshold_ = -1.f;
-        } else {
-            if (shotThreshold_ < 0.f) {
-                const float r = GameMath::random().nextFloat();
-                shotThreshold_ = 0.1f + 0.9f * r * r;
-            }
-            const Player* near = team.opponent().nearestToBall();
-            const bool pressed = near != nullptr && near->toBallDist2 < 9.f;
-            if ((d / 25.f < shotThreshold_ || pressed) && tryShot()) return;
-        }
-        const Player* near = team.opponent().nearestOutfieldToBall();
-        if (passable && near != nullptr && near->toBallDist2 < 16.f) {
-            Player* candidate = passCandidate();
-            if (candidate != nullptr && candidate->toBallDist2 > 25.f &&
-                pass(&p, candidate, false, GameConfig::cpuTunable)) {
-                return;
-            }
-        }
-        if (p.toBallDist2 < 0.36f) {
-            dribble();
-            return;
-        }
-        chaseBall(!p.isFree());
-        return;
-    }
-    if (ai.ownerIsGoalkeeper() || team.chaser != &p) {
+    if (ai.ownerIsGoalkeeper()) {
         goToSpot();
         return;
     }
+    if (team.chaser != &p) {
+        if (ai.coverPlayer(team.index()) == &p && ai.hasDangerPoint(team.index())) {
+            runTo(ai.dangerPoint(team.index()), p.baseLimits().runSpeed);
+        } else {
+            goToSpot();
+        }
+        return;
+    }
     if (tryTackle()) return;
-    const float reaction = 0.1f / GameConfig::get().cpuStrength;
-    if (ai.lastOwner() != &p && core_.matchTime() - ai.lastDribbleTime() < reaction) return;
+    // A reaction delay after each dribble touch of the carrier.
+    if (ai.lastOwner() != &p && ai.timeSinceDribble() < 0.1f / GameConfig::get().cpuStrength) return;
     chaseBall(!p.isFree());
 }
 
@@ -175,8 +218,8 @@ void ComputerBrain::onSlidingTackle() {
     }
     const Vec3& ball = core_.ballPosition();
     const float forward = static_cast<float>(direction(p.team().goalEnd()));
+    const Player* candidate = core_.ai().passCandidate(p.team());
     Vec3 dir;
-    Player* candidate = passCandidate();
     if (ballDistanceToTargetLine() < 13.125f) {
         const Vec3& goal = attackedGoal().goalCentre();
         dir.set(goal.x - ball.x, goal.y - ball.y, 0.f);
@@ -188,8 +231,7 @@ void ComputerBrain::onSlidingTackle() {
     if (dir.isZeroXY()) dir.set(0.f, forward, 0.f);
     Vec3 run = p.getVelocity();
     if (run.isZeroXY()) run = p.facing;
-    constexpr float pi = std::numbers::pi_v<float>;
-    dir.setLengthXY(1.1f * p.getVelocity().lenXY() * (1.f - std::fabs(run.angleXY(dir)) / pi));
+    dir.setLengthXY(1.1f * p.getVelocity().lenXY() * (1.f - std::fabs(run.angleXY(dir)) / kPi));
     dir.z = 2.f;
     perturbKick(dir, 2.f, 2.f, 2.f);
     kickBall(dir, false, 0.5f, PlayerLock::FULL, 0.1f);

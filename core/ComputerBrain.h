@@ -1,11 +1,11 @@
 #pragma once
-// Shared by every computer-controlled outfield player. With the ball a player hands itself
-// to a controller of its side, shoots when near enough to goal (a threshold drawn per
-// attack), passes under pressure, or dribbles on; without it the team's chaser goes for
-// the ball (sliding in when only a slide gets there first) and the others keep their spots.
-//
-// The team AI's pass candidate and danger cover are not available yet: a pass goes to the
-// best free team-mate ahead, and players who do not chase keep their formation spots.
+// Shared by every computer-controlled outfield player. With the ball a player of a side with
+// a controller hands itself to the controller; otherwise it shoots when near enough to goal
+// (a threshold drawn per attack, or when an opponent closes in), passes under pressure,
+// crosses from an attacking corner, or dribbles on. Without it the team's chaser goes for
+// the ball (sliding in when only a slide gets there first), the cover player guards the
+// danger point and everybody else keeps a formation spot. Team-level facts come from the
+// MatchAI.
 
 #include "core/PlayerBrain.h"
 
@@ -13,21 +13,30 @@ namespace tv {
 
 class ComputerBrain : public FieldPlayerBrain {
 public:
+    static constexpr float kShotRange = 25.f;  // metres from the attacked goal line
+
     explicit ComputerBrain(GameCore& core);
 
     void onLocomotion() override;
     void onHop() override {}
     void onSlidingTackle() override;
+    // A lofted ball into the attacked penalty area.
+    void cross();
+
+    // -1 means that a new one is drawn at the next chance.
     float shotThreshold() const { return shotThreshold_; }
+    void setShotThreshold(float t) { shotThreshold_ = t; }
 
 private:
-    bool tryShot();
+    enum class Shot { MADE, PASSED, NONE };
+
+    void withBall();
+    void withoutBall();
+    Shot tryShot(Player* candidate, bool passable);
     void dribble();
     bool tryTackle();
-    // A team-mate to pass to, ahead of the ball; null when there is none.
-    Player* passCandidate() const;
 
-    float shotThreshold_;  // -1: draw a new one at the next chance
+    float shotThreshold_;
 };
 
 }  // namespace tv

@@ -35,15 +35,6 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 float degreesToRadians(float degrees) { return degrees * kPi / 180.f; }
 
-// Whether an opponent of the passer stands within margin of the segment from a to b.
-bool opponentOnLine(const Player& passer, const Vec3& a, const Vec3& b, float margin) {
-    const float margin2 = margin * margin;
-    for (const Player* o : passer.team().opponent().active()) {
-        if (o->getPosition().dist2ToSegmentXY(a, b) < margin2) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void PlayerBrain::step(Player& player, PlayerBrain& brain) {
@@ -176,7 +167,9 @@ bool PlayerBrain::pass(Player* passer, Player* receiver, bool soft, float spread
             BallCollisions::clampToPitch(0.5f, meet);
             aim = meet;
         }
-        if (opponentOnLine(*passer, ballAtFoot, aim, 0.5f)) aim.setXY(receiver->getPosition().x, receiver->getPosition().y);
+        if (MatchAI::lineBlocked(ballAtFoot, aim, passer->team().opponent().active(), nullptr)) {
+            aim.setXY(receiver->getPosition().x, receiver->getPosition().y);
+        }
     }
 
     Vec3 v(aim.x - ball.x, aim.y - ball.y, 0.f);
@@ -216,9 +209,7 @@ void PlayerBrain::chaseBall(bool arrive) {
     const float speed = p.toBallDist2 > 2.25f ? limits.runSpeed : limits.secondSpeed;
     const Vec3& landing = core_.ai().landingPoint();
     if (core_.trajectory().flight().getApexHeight() > kPlayableHeight) {
-        // FIXME: outfield players should go to their team's landing spread point once the
-        // team AI provides one; until then they go to the landing point too.
-        runTo(landing, speed);
+        runTo(p.isGoalkeeper() ? landing : core_.ai().landingSpreadPoint(p.team().index()), speed);
         return;
     }
     if (arrive) runTo(landing, speed);

@@ -126,10 +126,7 @@ PlayerPose PlayerAnimator::pose(const PlayerMotion& m, KeyTrack& track) {
     return p;
 }
 
-PlayerMotion PlayerAnimator::motionOf(const Player& constPlayer, const GameCore& constCore) {
-    // The states are reached through non-const accessors only; nothing is changed here.
-    Player& player = const_cast<Player&>(constPlayer);
-    GameCore& core = const_cast<GameCore&>(constCore);
+PlayerMotion PlayerAnimator::motionOf(Player& player, GameCore& core) {
     PlayerMotion m;
     m.sentOff = player.isSentOff();
     m.goalkeeper = player.isGoalkeeper();
@@ -303,6 +300,7 @@ void MatchView::bindSnapshot() {
 }
 
 void MatchView::resetForMatch() {
+    requireUsable("resetForMatch");
     playerRenderer_->prepare(core_.teams());
     scoreDisplay_->reset();
     clockDisplay_->reset();
@@ -311,9 +309,8 @@ void MatchView::resetForMatch() {
     // The radar takes the sides' colours here once it is drawn.
 }
 
-void MatchView::settingChanged(SettingKey key) {
+void MatchView::settingChanged(SettingKey) {
     // RADAR_SIZE resizes the radar once it is drawn; nothing else is watched.
-    (void)key;
 }
 
 void MatchView::dispose() {
@@ -335,10 +332,7 @@ void MatchView::dispose() {
     markerSheet_.reset();
 }
 
-bool MatchView::isPaused() const {
-    auto& core = const_cast<GameCore&>(core_);
-    return &core.currentMode() == &core.stepModes().pauseMode();
-}
+bool MatchView::isPaused() { return &core_.currentMode() == &core_.stepModes().pauseMode(); }
 
 void MatchView::refreshLayout() {
     GLint viewport[4] = {0, 0, 0, 0};
@@ -357,8 +351,13 @@ void MatchView::refreshLayout() {
 
 void MatchView::updateAnimations() { animator_.update(core_, *liveSnapshot_); }
 
+void MatchView::requireUsable(const char* operation) const {
+    if (disposed_) throw std::logic_error(std::string("MatchView::") + operation + " after dispose.");
+    if (!liveSnapshot_) throw std::logic_error(std::string("MatchView::") + operation + " before attach.");
+}
+
 void MatchView::render() {
-    if (!liveSnapshot_) throw std::logic_error("MatchView::render before attach.");
+    requireUsable("render");
     bindSnapshot();
     FrameSnapshot& snapshot = *liveSnapshot_;
     snapshot.clearMarkers();
@@ -445,6 +444,11 @@ void MatchView::drawHud() {
     possessionText_->draw(*hudBatch_);
 }
 
+float MatchView::messageAlpha(float timeInState, float fadeAlpha) {
+    const float half = timeInState / 2.f;
+    return std::min({half * half, 0.9f, 1.f - fadeAlpha});
+}
+
 void MatchView::drawStateMessage() {
     // A state's message is fetched once it appears and kept until the state is left or
     // entered again, so that the text is not copied every frame.
@@ -462,8 +466,7 @@ void MatchView::drawStateMessage() {
     }
     if (!hasMessage_ || message_.empty()) return;
 
-    const float half = core_.timeInState() / 2.f;
-    const float a = std::min({half * half, 0.9f, 1.f - fadeAlpha_});
+    const float a = messageAlpha(core_.timeInState(), fadeAlpha_);
     if (!(a > 0.f)) return;
     const float sx = hudFont_->data().scaleX();
     const float sy = hudFont_->data().scaleY();
@@ -475,6 +478,7 @@ void MatchView::drawStateMessage() {
 }
 
 void MatchView::renderReplay() {
+    requireUsable("renderReplay");
     Replay& replay = core_.replay();
     const FrameSnapshot& frame = replay.shownFrame();
     refreshLayout();

@@ -88,7 +88,8 @@ public:
     void update(GameCore& core, FrameSnapshot& snapshot);
     // The pose of one player; track is the player's hop track.
     static PlayerPose pose(const PlayerMotion& motion, KeyTrack& track);
-    static PlayerMotion motionOf(const Player& player, const GameCore& core);
+    // Reads the player's action state; changes nothing.
+    static PlayerMotion motionOf(Player& player, GameCore& core);
     // The facing when the action does not set one: where the player moves, else where it
     // faces, else towards the goal it attacks.
     static float defaultAngle(const PlayerMotion& motion);
@@ -172,6 +173,10 @@ public:
     void drawBreakSummary(float level);
     void updateAnimations();
 
+    // Opacity of a state's message: it fades in over the first 2 s of the state (squared),
+    // never above 0.9, and no more than the fade to black leaves visible.
+    static float messageAlpha(float timeInState, float fadeAlpha);
+
     float fadeAlpha() const { return fadeAlpha_; }
     const FrameSnapshot& liveSnapshot() const { return *liveSnapshot_; }
     const HudText& possessionText() const { return *possessionText_; }
@@ -189,7 +194,9 @@ private:
     // Places kept for the radar and the on-screen controls, drawn by their own renderers.
     void drawRadar() {}
     void drawOnScreenControls() {}
-    bool isPaused() const;
+    bool isPaused();
+    // Contract: attached and not disposed; std::logic_error otherwise.
+    void requireUsable(const char* operation) const;
 
     GameCore& core_;
     GameCamera& camera_;

@@ -38,6 +38,7 @@ void StatisticsOverlay::draw(SpriteBatch& batch, float level, std::string_view t
 
     const float sx = font_.data().scaleX();
     const float sy = font_.data().scaleY();
+    const Color colour = font_.color();
     const float scale = fontScale(layout_.height, font_.data().unscaledLineHeight());
     font_.setScale(scale);
     const float width = layout_.width;
@@ -78,6 +79,7 @@ void StatisticsOverlay::draw(SpriteBatch& batch, float level, std::string_view t
         top -= row;
     }
     font_.setScale(sx, sy);
+    font_.setColor(colour);
 }
 
 }  // namespace tv

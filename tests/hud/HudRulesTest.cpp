@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -152,6 +153,29 @@ TEST(StatisticsRules, ValuesAndSize) {
     ASSERT_EQ(StatisticsOverlay::kRowList.size(), 7u);
     EXPECT_EQ(StatisticsOverlay::kRowList[2].label, "POSSESSION (%)");
     EXPECT_EQ(StatisticsOverlay::kRowList[6].kind, StatKind::RED_CARDS);
+}
+
+}  // namespace
+}  // namespace tv::test
+
+namespace tv::test {
+namespace {
+
+TEST(StateMessageRules, FadesInOverTwoSecondsAndGivesWayToTheFade) {
+    struct Case {
+        float t, fade, alpha;
+    };
+    const Case cases[] = {
+        {0.f, 0.f, 0.f},                        // invisible at the first instant
+        {1.f, 0.f, 0.25f},
+        {2.f * std::sqrt(0.9f), 0.f, 0.9f},      // full strength after about 1.897 s
+        {5.f, 0.f, 0.9f},
+        {5.f, 0.5f, 0.5f},
+        {5.f, 1.f, 0.f},                        // gone when the picture is black
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(MatchView::messageAlpha(c.t, c.fade), c.alpha, 1e-6f) << "t " << c.t << " fade " << c.fade;
+    }
 }
 
 }  // namespace

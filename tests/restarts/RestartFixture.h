@@ -1,54 +1,21 @@
 #pragma once
-// A real match for the restart tests, started from fixed seeds, with a taker brain that
-// hands the restarts to RestartTaker as the game's outfield and goalkeeper brains do.
+// A real match for the restart tests, started from fixed seeds.
 
 #include <functional>
 
 #include "core/GameCore.h"
-#include "core/MatchCamera.h"
 #include "core/KickOffState.h"
+#include "core/MatchCamera.h"
 #include "core/MatchStates.h"
 #include "core/MatchTeam.h"
 #include "core/MatchTeams.h"
 #include "core/Player.h"
 #include "core/PlayerBrain.h"
 #include "core/RestartStates.h"
-#include "core/RestartTaker.h"
 #include "core/Tactics.h"
 #include "match/MatchTestSupport.h"
 
 namespace tv::test {
-
-// Takes restarts through RestartTaker; every other player it steers walks to its restart
-// place as an outfield brain does; in open play it only brakes.
-class TakerBrain : public FieldPlayerBrain {
-public:
-    using FieldPlayerBrain::FieldPlayerBrain;
-
-    void onLocomotion() override { brake(); }
-    void onHop() override {}
-    void onSlidingTackle() override {}
-    void onCorner(CornerKickState& s) override {
-        if (!RestartTaker::onCorner(*this, s)) FieldPlayerBrain::onCorner(s);
-    }
-    void onFreeKick(FreeKickState& s) override {
-        if (!RestartTaker::onFreeKick(*this, s)) FieldPlayerBrain::onFreeKick(s);
-    }
-    void onPenalty(PenaltyKickState& s) override {
-        if (!RestartTaker::onPenalty(*this, s)) FieldPlayerBrain::onPenalty(s);
-    }
-    void onThrowIn(ThrowInState& s) override {
-        if (!RestartTaker::onThrowIn(*this, s)) FieldPlayerBrain::onThrowIn(s);
-    }
-    void onGoalKick(GoalKickState& s) override {
-        if (!RestartTaker::onGoalKick(*this, s)) FieldPlayerBrain::onGoalKick(s);
-    }
-    void onKickOff(KickOffState& s) override {
-        Player& p = player();
-        runTo(p.team().tactics().kickOffSpot(p, s.kickingTeam() == &p.team()), p.baseLimits().runSpeed);
-        RestartTaker::onKickOff(*this, s);
-    }
-};
 
 // Does nothing: a taker that never walks up.
 class StandingBrain : public FieldPlayerBrain {
@@ -75,12 +42,10 @@ struct RestartFixture : MatchFixture {
     GameCore& c() { return *core; }
     MatchTeam& team(int i) { return core->teams().team(i); }
 
-    // Prepares and enters the restart (as after the stoppage), and gives its taker the taker
-    // brain.
+    // Enters the prepared restart, as after the stoppage.
     template <typename State>
     State& enter(State& state) {
         core->setState(state);
-        if (state.taker() != nullptr) state.taker()->brain = &takerBrain;
         return state;
     }
 
@@ -119,7 +84,6 @@ struct RestartFixture : MatchFixture {
     }
 
     ScriptedDevice pad;
-    TakerBrain takerBrain{*core};
     StandingBrain standingBrain{*core};
 };
 

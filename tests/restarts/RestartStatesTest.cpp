@@ -86,12 +86,11 @@ TEST(FreeKickWall, StandsBetweenTheAimLinesNineFifteenOut) {
         // The step points away from the long axis of the pitch.
         if (places.size() > 1) { EXPECT_EQ(places[1].x > places[0].x, s.x >= 34.f); }
 
-        // The wall stands on its places (give or take one step of a brain's walking), and
-        // breaks up once the kick is taken.
+        // The wall stands on its places, and breaks up once the kick is taken.
         f.run(30);
         for (int i = 1; i < MatchTeam::kPlayers; ++i) {
             Player& p = defenders.player(i);
-            if (inWall(p)) { EXPECT_LT(p.getPosition().dist2XY(p.states().holdPosition.spot()), 0.25f); }
+            if (inWall(p)) { EXPECT_EQ(p.getPosition().dist2XY(p.states().holdPosition.spot()), 0.f); }
         }
         ASSERT_GT(f.stepUntil([&] { return f.playOn(); }, 20 * 60), 0);
         f.run(2);

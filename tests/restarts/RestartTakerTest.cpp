@@ -254,7 +254,6 @@ TEST(RestartTaker, KickOff) {
         KickOffState& k = f.c().states().kickOff();
         k.setKickingTeam(f.team(0));
         f.c().setState(k);
-        for (Player* p : f.team(0).outfield()) p->brain = &f.takerBrain;
         const float wait = human ? 6.f : 2.f;
         float t = -1.f;
         for (int i = 0; i < 10 * 60 && t < 0.f; ++i) {
@@ -275,10 +274,8 @@ TEST(RestartTaker, KickOff) {
         KickOffState& k = f.c().states().kickOff();
         k.setKickingTeam(f.team(0));
         f.c().setState(k);
-        for (Player* p : f.team(0).outfield()) p->brain = &f.takerBrain;
         f.run(70);  // past the whistle
         ASSERT_TRUE(k.whistled());
-        for (Player* p : f.team(0).outfield()) p->brain = &f.takerBrain;
         f.pushStick(0.f, 1.f);  // back to a team-mate in the own half
         f.pressFor(PadAction::PASS, 2);
         EXPECT_TRUE(f.playOn());
@@ -293,7 +290,6 @@ TEST(RestartTaker, KickOff) {
         for (int i = 1; i <= 9; ++i) f.c().referee().sendOff(kicking.player(i));
         k.setKickingTeam(kicking);
         f.c().setState(k);
-        for (Player* p : kicking.outfield()) p->brain = &f.takerBrain;
         f.run(10 * 60);
         EXPECT_TRUE(f.c().isState(MatchStateId::KICK_OFF));
         EXPECT_TRUE(k.hasNoPendingAction());

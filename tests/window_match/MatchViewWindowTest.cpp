@@ -31,6 +31,7 @@
 #include "core/StepModes.h"
 #include "hud/HudTestSupport.h"
 #include "platform/Files.h"
+#include "platform/GlCheck.h"
 #include "platform/Screenshot.h"
 #include "platform/ShaderProgram.h"
 #include "platform/Texture.h"
@@ -207,6 +208,7 @@ TEST_F(MatchWindow, OpenPlayGoalFadeAndReplay) {
     }
     ASSERT_TRUE(core().isPlayOn()) << "the match never got into open play";
     ASSERT_GE(nearestPlayerToBall(), 2.5f) << "no frame with a loose ball";
+    EXPECT_TRUE(glCheck("live frames"));
     save("open_play.png");
 
     {
@@ -327,6 +329,7 @@ TEST_F(MatchWindow, OpenPlayGoalFadeAndReplay) {
     core().setMode(core().stepModes().replayMode());
     frames(45);
     ASSERT_TRUE(core().replay().showsRecordedFrame());
+    EXPECT_TRUE(glCheck("replay frames"));
     save("replay.png");
     {
         const Replay& replay = core().replay();
@@ -343,18 +346,21 @@ TEST_F(MatchWindow, OpenPlayGoalFadeAndReplay) {
         EXPECT_GT(world.count(isGrass), 100) << "the world is drawn under the bar";
     }
     {
-        // The "R" blinks with a period of about 2.1 s: within 1.2 s it is seen at full
-        // strength at least once.
+        // The "R" blinks with a period of about 2.1 s: within 2.3 s it is seen near full
+        // strength (brighter than any pitch line) at least once.
         const ReplayBar bar = ReplayBar::layout(kWidth, kHeight, 0.f, 0.f, 0.f, 0.f);
         const int markX = static_cast<int>(bar.markRight) - 20;
         const int markY = static_cast<int>(bar.markTop) - 25;
         const Uint64 start = SDL_GetTicks64();
         int brightest = 0;
-        while (SDL_GetTicks64() - start < 1200 && brightest <= 30) {
+        int samples = 0;
+        while (SDL_GetTicks64() - start < 2300 && brightest <= 30) {
             frame();
-            brightest = Patch(markX, markY, 22).count([](const Rgb& c) { return c.brightness() > 200; });
+            ++samples;
+            brightest = std::max(
+                brightest, Patch(markX, markY, 22).count([](const Rgb& c) { return c.brightness() > 215; }));
         }
-        EXPECT_GT(brightest, 30) << "the blinking R at the top right";
+        EXPECT_GT(brightest, 30) << "the blinking R at the top right (" << samples << " frames)";
     }
 }
 
