@@ -135,7 +135,9 @@ PlayerMotion PlayerAnimator::motionOf(Player& player, GameCore& core) {
     m.facing = player.facing;
     m.timeInState = player.timeInState;
     if (core.isState(MatchStateId::GOAL)) {
-        if (const auto* goal = dynamic_cast<const GoalState*>(&core.state())) m.celebrating = goal->isCelebrating(player);
+        if (const auto* goal = dynamic_cast<const GoalState*>(&core.state())) {
+            m.celebrating = goal->isCelebrating(player);
+        }
     }
     PlayerStates& s = player.states();
     const PlayerState* st = &player.state();
@@ -425,7 +427,9 @@ void MatchView::drawBreakSummary(float level) {
 
 void MatchView::drawHud() {
     if (core_.isState(MatchStateId::PERIOD_END)) {
-        if (const auto* end = dynamic_cast<const PeriodEndState*>(&core_.state())) drawBreakSummary(end->overlayLevel());
+        if (const auto* end = dynamic_cast<const PeriodEndState*>(&core_.state())) {
+            drawBreakSummary(end->overlayLevel());
+        }
         return;
     }
     if (isPaused()) return;

@@ -384,16 +384,10 @@ TEST_F(BreakWindow, HalfTimeSummary) {
 
     const Patch title(kWidth / 2, static_cast<int>(0.9f * kHeight) - 15, 40);
     EXPECT_GT(title.count([](const Rgb& c) { return c.brightness() > 220; }), 60) << "HALF-TIME";
-    // The home values, in red, left of the labels; the away values, near white, right of them.
+    // The home values, in red, left of the labels.
     const Patch homeValues(kWidth / 2 - 260, kHeight / 2, 120);
     EXPECT_GT(homeValues.count(isRed), 60) << "home values";
 }
-
-}  // namespace
-}  // namespace tv::test
-
-namespace tv::test {
-namespace {
 
 // A pad on the home side: the player it holds gets the pulsing marker over it.
 class HumanWindow : public MatchWindow {
