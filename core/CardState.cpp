@@ -31,7 +31,7 @@ void CardState::prepare(CardType type, Player& player, MatchState& next) {
     else message_ += player.toString();
 }
 
-std::optional<std::string> CardState::message() const {
+std::optional<std::string_view> CardState::message() const {
     if (!isShowing()) return std::nullopt;
     return message_;
 }

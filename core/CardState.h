@@ -24,7 +24,7 @@ public:
 
     void prepare(CardType type, Player& player, MatchState& next);
     // Only once the card shows (after 3 s).
-    std::optional<std::string> message() const override;
+    std::optional<std::string_view> message() const override;
     bool isShowing() const { return elapsed_ > 3.f; }
     bool isSevere() const { return cardType_ != CardType::YELLOW_CARD; }
     void enter() override;

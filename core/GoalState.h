@@ -19,7 +19,7 @@ public:
 
     // scorer may be null (no outfield touch before the goal).
     void prepare(Player* scorer, const MatchEvent& event);
-    std::optional<std::string> message() const override { return message_; }
+    std::optional<std::string_view> message() const override { return message_; }
     bool isOwnGoal() const { return event_.ownGoal; }
     // Players of the scoring team start to celebrate one by one 0.3 to 0.8 s after the goal.
     bool isCelebrating(const Player& player) const;

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/MatchStateId.h"
 #include "core/SetPieceAction.h"
@@ -24,8 +25,9 @@ public:
     MatchState& operator=(const MatchState&) = delete;
 
     MatchStateId id() const { return id_; }
-    // The message the match view shows in this state; none by default.
-    virtual std::optional<std::string> message() const { return std::nullopt; }
+    // The message the match view shows in this state; none by default. The text lives in the
+    // state and stays valid until the state prepares its next message.
+    virtual std::optional<std::string_view> message() const { return std::nullopt; }
     virtual void enter() {}
     virtual void accept(PlayerBrain& brain) = 0;
     virtual void update() {}

@@ -275,7 +275,6 @@ MatchView::MatchView(const Context& context)
     statisticsOverlay_ = std::make_unique<StatisticsOverlay>(*overlayFont_, core_, layout_);
     possessionText_ =
         std::make_unique<HudText>(core_, *hudFont_, layout_, context.virtualPadOnly ? clockDisplay_.get() : nullptr);
-    message_.reserve(256);
 }
 
 MatchView::~MatchView() { dispose(); }
@@ -454,21 +453,8 @@ float MatchView::messageAlpha(float timeInState, float fadeAlpha) {
 }
 
 void MatchView::drawStateMessage() {
-    // A state's message is fetched once it appears and kept until the state is left or
-    // entered again, so that the text is not copied every frame.
-    const MatchState& state = core_.state();
-    if (&state != messageState_ || core_.timeInState() < messageStateTime_) {
-        messageState_ = &state;
-        hasMessage_ = false;
-    }
-    messageStateTime_ = core_.timeInState();
-    if (!hasMessage_) {
-        if (std::optional<std::string> text = state.message()) {
-            message_.assign(*text);
-            hasMessage_ = true;
-        }
-    }
-    if (!hasMessage_ || message_.empty()) return;
+    const std::optional<std::string_view> message = core_.state().message();
+    if (!message || message->empty()) return;
 
     const float a = messageAlpha(core_.timeInState(), fadeAlpha_);
     if (!(a > 0.f)) return;
@@ -476,7 +462,7 @@ void MatchView::drawStateMessage() {
     const float sy = hudFont_->data().scaleY();
     hudFont_->setScale(layout_.fontScale());
     hudFont_->setColor(1.f, 1.f, 1.f, a);
-    hudFont_->draw(*hudBatch_, message_, 0.f, 0.3f * layout_.height, layout_.width, HAlign::Center);
+    hudFont_->draw(*hudBatch_, *message, 0.f, 0.3f * layout_.height, layout_.width, HAlign::Center);
     hudFont_->setColor(1.f, 1.f, 1.f, 1.f);
     hudFont_->setScale(sx, sy);
 }

@@ -226,10 +226,6 @@ private:
 
     // The current state's message, fetched once per state (it changes only on entry or
     // when it first appears).
-    std::string message_;
-    bool hasMessage_ = false;
-    const void* messageState_ = nullptr;
-    float messageStateTime_ = 0.f;
 
     std::array<float, 4> projectScratch_{};
     float fadeAlpha_ = 0.f;
