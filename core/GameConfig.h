@@ -9,12 +9,10 @@
 #include <string_view>
 
 #include "core/PitchSurface.h"
+#include "core/PlayerSkills.h"
 #include "core/Vec3.h"
 
 namespace tv {
-
-// Eight skill ratings 0..99 that replace the players' own in a human-against-human match.
-using HumanSkillLevel = std::array<int, 8>;
 
 struct GameConfig {
     // --- fixed ---------------------------------------------------------------------------
@@ -34,7 +32,7 @@ struct GameConfig {
 
     // --- tunables (initial values; the settings and league settings write them) -----------
     PitchSurface pitchSurface = PitchSurface::NORMAL;
-    std::optional<HumanSkillLevel> humanSkillLevel;  // none: players keep their own skills
+    std::optional<PlayerSkills> humanSkillLevel;  // replaces every player's own; none: each keeps his
     int halfLengthSeconds = 10;     // seconds of open play per half
     float goalieReaction = 0.1f;    // seconds
     float goalieDiveFactor = 1.5f;  // dive gravity factor

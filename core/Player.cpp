@@ -81,9 +81,7 @@ void Player::setUp() {
     base.passPower = 1.f;
     if (!isGoalkeeper_) {
         if (config.humanSkillLevel) {
-            PlayerSkills level;
-            for (int i = 0; i < PlayerSkills::kCount; ++i) level.setRating(i, (*config.humanSkillLevel)[static_cast<std::size_t>(i)]);
-            level.apply(base);
+            config.humanSkillLevel->apply(base);
         } else if (record_ != nullptr) {
             record_->skills.apply(base);
         }

@@ -34,6 +34,12 @@ struct PlayerSkills {
         for (int i = 0; i < kCount; ++i) setRating(i, value);
     }
     void copyFrom(const PlayerSkills& other) { ratings = other.ratings; }
+    // All eight ratings equal (the human-against-human levels).
+    static PlayerSkills uniform(int value) {
+        PlayerSkills skills;
+        skills.setAll(value);
+        return skills;
+    }
 
     // Writes the skill-dependent limits of an outfield match player into target, whose
     // runSpeed and dribbleKickSpeed already hold the team-strength values. Works on any

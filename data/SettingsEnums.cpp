@@ -131,12 +131,9 @@ float value(MusicVolume volume) { return kVolume[checkedIndex(volume)]; }
 std::string_view word(PitchView view) { return checkedIndex(view) == 0 ? "vertical" : "horizontal"; }
 float angle(PitchView view) { return checkedIndex(view) == 0 ? 0.f : 90.f; }
 
-std::optional<HumanSkillLevel> skills(HumanVsHumanLevel level) {
-    const int rating = value(level);
+std::optional<PlayerSkills> skills(HumanVsHumanLevel level) {
     if (level == HumanVsHumanLevel::INDIVIDUAL) return std::nullopt;
-    HumanSkillLevel out{};
-    out.fill(rating);
-    return out;
+    return PlayerSkills::uniform(value(level));
 }
 
 std::optional<PitchSurface> heldSurface(PitchProfile profile) {

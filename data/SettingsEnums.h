@@ -136,7 +136,7 @@ float angle(PitchView view);                   // degrees
 
 // Eight equal ratings for AMATEUR, PRO and WORLD_CLASS; none for INDIVIDUAL (players keep
 // their own skills).
-std::optional<HumanSkillLevel> skills(HumanVsHumanLevel level);
+std::optional<PlayerSkills> skills(HumanVsHumanLevel level);
 
 // The surface the profile holds; none for RANDOM.
 std::optional<PitchSurface> heldSurface(PitchProfile profile);

@@ -67,7 +67,7 @@ TEST(GameConfig, InitialValuesThatMatterAndReset) {
     config.pitchSurface = PitchSurface::MUDDY;
     config.radarSize = -1.f;
     config.showHumanMarker = true;
-    config.humanSkillLevel = HumanSkillLevel{99, 99, 99, 99, 99, 99, 99, 99};
+    config.humanSkillLevel = PlayerSkills::uniform(99);
     config.reset();
     EXPECT_EQ(config.halfLengthSeconds, 10);
     EXPECT_EQ(config.pitchSurface, PitchSurface::NORMAL);

@@ -38,7 +38,7 @@ TEST_P(MotionLimitsTest, FollowTeamStrengthAndRatings) {
     Fixture f;
     giveDistinctRatings(*f.home);
     GameConfig::get().cpuStrength = c.cpuStrength;
-    if (c.humanSkill99) GameConfig::get().humanSkillLevel = HumanSkillLevel{99, 99, 99, 99, 99, 99, 99, 99};
+    if (c.humanSkill99) GameConfig::get().humanSkillLevel = PlayerSkills::uniform(99);
     ScriptedDevice pad;
     if (c.humanSide) f.start({&pad});
     else f.start();

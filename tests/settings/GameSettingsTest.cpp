@@ -137,7 +137,7 @@ TEST_F(GameSettingsTest, ApplyToConfigWritesEveryMatchValue) {
     EXPECT_FALSE(config.autoReplay);
     EXPECT_FLOAT_EQ(config.cpuStrength, 1.1f);
     ASSERT_TRUE(config.humanSkillLevel.has_value());
-    for (int rating : *config.humanSkillLevel) EXPECT_EQ(rating, 99);
+    EXPECT_EQ(*config.humanSkillLevel, PlayerSkills::uniform(99));
     EXPECT_EQ(config.halfLengthSeconds, 2700);
     EXPECT_FLOAT_EQ(config.overscan, 0.75f);
     EXPECT_FLOAT_EQ(config.radarSize, -1.f);
@@ -151,7 +151,7 @@ TEST_F(GameSettingsTest, ApplyToConfigWritesEveryMatchValue) {
 
     // The first-start defaults: individual skills, radar 0.2, five-minute halves.
     GameConfig fresh;
-    fresh.humanSkillLevel = HumanSkillLevel{};
+    fresh.humanSkillLevel = PlayerSkills{};
     const MatchEngineSettings normal = GameSettings::copyOfDefaults().applyToConfig(fresh);
     EXPECT_TRUE(fresh.autoReplay);
     EXPECT_FALSE(fresh.humanSkillLevel.has_value());
@@ -239,7 +239,7 @@ TEST_F(GameSettingsTest, HumanSkillLevels) {
     for (const auto& [level, rating] : cases) {
         const auto ratings = skills(level);
         ASSERT_TRUE(ratings.has_value());
-        EXPECT_EQ(*ratings, HumanSkillLevel({rating, rating, rating, rating, rating, rating, rating, rating}));
+        for (int i = 0; i < PlayerSkills::kCount; ++i) EXPECT_EQ(ratings->rating(i), rating);
     }
 }
 
