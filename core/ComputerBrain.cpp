@@ -56,10 +56,10 @@ ComputerBrain::Shot ComputerBrain::tryShot(Player* candidate, bool passable) {
             if (candidate != nullptr && candidate->toBallDist2 > 4.f && candidate->toBallDist2 < 225.f &&
                 (!ballInAttackingCorner() || GameMath::random().nextFloat() > 0.3f) &&
                 pass(&p, candidate, false, GameConfig::cpuTunable)) {
-                return Shot::PASSED;
+                return Shot::PLAYED_ELSEWHERE;
             }
             cross();
-            return Shot::PASSED;
+            return Shot::PLAYED_ELSEWHERE;
         }
     }
     // Five target points across the goal, the first on the side away from the goalkeeper.
@@ -95,6 +95,7 @@ void ComputerBrain::withBall() {
     if (!passable) Log::get().log("CANNOT PASS");
 
     const Vec3& ball = core_.ballPosition();
+    const Player* near = team.opponent().nearestToBall();  // may be the goalkeeper
     const float d = std::fabs(attackedGoal().goalCentre().y - ball.y);
     if (d >= kShotRange) {
         shotThreshold_ = -1.f;
@@ -104,13 +105,11 @@ void ComputerBrain::withBall() {
             shotThreshold_ = 0.1f + 0.9f * r * r;
         }
         Log::get().logf("%f | %f", static_cast<double>(d / kShotRange), static_cast<double>(shotThreshold_));
-        const Player* near = team.opponent().nearestToBall();
-        if (d / kShotRange < shotThreshold_ || (near != nullptr && near->toBallDist2 < 9.f)) {
+        if (d / kShotRange < shotThreshold_ || near->toBallDist2 < 9.f) {
             if (tryShot(candidate, passable) != Shot::NONE) return;
         }
     }
-    const Player* near = team.opponent().nearestToBall();
-    if (near != nullptr && near->toBallDist2 < 16.f && candidate != nullptr && candidate->toBallDist2 > 25.f && passable &&
+    if (near->toBallDist2 < 16.f && candidate != nullptr && candidate->toBallDist2 > 25.f && passable &&
         pass(&p, candidate, false, GameConfig::cpuTunable)) {
         return;
     }
@@ -212,6 +211,8 @@ void ComputerBrain::withoutBall() {
 
 void ComputerBrain::onSlidingTackle() {
     Player& p = player();
+    // One poke per tackle: once it has played the ball the slide only runs out.
+    if (!p.states().slidingTackle.canPoke()) return;
     if (!canPlayBall(false) || !(p.toBallDist2 < SlidingTackleState::kBallReach2) ||
         !(core_.ballPosition().z < SlidingTackleState::kBallHeight)) {
         return;

@@ -28,7 +28,8 @@ public:
     void setShotThreshold(float t) { shotThreshold_ = t; }
 
 private:
-    enum class Shot { MADE, PASSED, NONE };
+    // NONE: no shot and no other kick, the carrier goes on as if it had not tried.
+    enum class Shot { MADE, PLAYED_ELSEWHERE, NONE };
 
     void withBall();
     void withoutBall();

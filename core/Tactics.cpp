@@ -10,6 +10,7 @@
 #include "core/GameConfig.h"
 #include "core/GameCore.h"
 #include "core/GameMath.h"
+#include "core/GoalkeeperBrain.h"
 #include "core/MatchAI.h"
 #include "core/MatchStates.h"
 #include "core/MatchTeam.h"
@@ -136,14 +137,9 @@ Vec3 Tactics::spotFor(const Player& player, int zone) const {
 }
 
 Vec3 Tactics::goalkeeperSpot(GameCore& core, const Player& goalkeeper) {
-    const GoalEnd end = goalkeeper.team().goalEnd();
-    // UP_FIELD defends the goal at y = 105.
-    const Vec3 goal(kCentreX, end == GoalEnd::UP_FIELD ? kPitchLength : 0.f, 0.f);
-    const Vec3& p = core.ai().landingPoint();
-    const float x = kCentreX + 6.32f * GameMath::clamp(p.x - goal.x, -8.66f, 8.66f) / 17.32f;
-    const float along = std::min(std::fabs(p.y - goal.y), kPitchLength) / kPitchLength;
-    const float y = goal.y + static_cast<float>(direction(end)) * (0.5f + 16.5f * along * along);
-    return Vec3(x, y, 0.f);
+    Vec3 spot;
+    GoalkeeperBrain::goalkeeperSpot(core, goalkeeper, spot);
+    return spot;
 }
 
 Vec3 Tactics::spotInPlay(const Player& player) const {

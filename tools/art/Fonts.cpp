@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "PixelFont.h"
 
 namespace tv::art {
 
@@ -351,17 +352,7 @@ void makeFonts(const std::filesystem::path& assets, const std::filesystem::path&
                const std::filesystem::path& preview) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) die("cannot start FreeType");
-    FontSpec ingame;
-    ingame.fontFile = "DejaVuSans-Bold.ttf";
-    ingame.face = "DejaVu Sans Bold";
-    ingame.pixelSize = 9;
-    ingame.bold = true;
-    ingame.mono = true;
-    ingame.fntPath = "fonts/ingame.fnt";
-    ingame.pageName = "ingame.png";
-    ingame.pageWidth = 256;
-    ingame.pageHeight = 256;
-    makeFont(assets, fontDir, ingame, library, preview);
+    makePixelFont(assets, preview);
 
     FontSpec menu;
     menu.fontFile = "DejaVuSans-Bold.ttf";

@@ -1,6 +1,6 @@
 // Draws every picture and font of the match view: art <assets folder> [--preview <folder>].
-// All of it is procedural (the letterforms come from DejaVu Sans), and the same inputs give
-// the same files byte for byte.
+// All of it is procedural (the menu font's letterforms come from DejaVu Sans), and the same
+// inputs give the same files byte for byte.
 
 #include <cstdio>
 #include <filesystem>

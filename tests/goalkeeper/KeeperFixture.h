@@ -1,0 +1,100 @@
+#pragma once
+// A real match for the goalkeeper tests, in open play with everybody parked along the touch
+// lines, so that a test can stage the keeper and the ball as it wants.
+
+#include <functional>
+
+#include "core/Ball.h"
+#include "core/BallPlayerContact.h"
+#include "core/GameConfig.h"
+#include "core/GameCore.h"
+#include "core/GoalkeeperBrain.h"
+#include "core/MatchAI.h"
+#include "core/MatchCamera.h"
+#include "core/MatchStates.h"
+#include "core/PlayOnState.h"
+#include "core/MatchTeam.h"
+#include "core/MatchTeams.h"
+#include "core/Player.h"
+#include "core/PlayerState.h"
+#include "match/MatchTestSupport.h"
+
+namespace tv::test {
+
+struct KeeperFixture : MatchFixture {
+    // Home (team 0) defends y = 105 in the first half; with humanHome the pad plays for it.
+    explicit KeeperFixture(bool humanHome = false, GameCore::Seeds seeds = {12345u, 67890u}) : MatchFixture(seeds) {
+        GameConfig::get().halfLengthSeconds = 600;
+        if (humanHome) startMatch({{&pad, TeamSide::HOME}}, {&pad});
+        else startMatch();
+        openPlay();
+    }
+
+    GameCore& c() { return *core; }
+    MatchTeam& team(int i) { return core->teams().team(i); }
+    Player& keeper(int i = 0) { return team(i).goalkeeper(); }
+    Player& outfield(int t, int slot) { return team(t).player(slot); }
+    // The shared brain, pointed at the keeper as the step would.
+    GoalkeeperBrain& brain(Player& keeper) {
+        GoalkeeperBrain& b = core->goalkeeperBrain();
+        b.pointAt(keeper);
+        return b;
+    }
+
+    void openPlay() {
+        core->setState(core->states().playOn());
+        core->setTeamControl(true);
+        for (int i = 0; i < core->contact().playerCount(); ++i) {
+            Player& p = core->contact().playerAt(i);
+            p.clearLock();
+            p.stop();
+            p.getPosition().set(i < 11 ? 1.f : 67.f, 5.f + 9.f * static_cast<float>(i % 11), 0.f);
+        }
+    }
+    void placeKeeper(Player& k, const Vec3& at) {
+        k.stop();
+        k.clearLock();
+        k.getPosition() = at;
+    }
+    // The ball in flight from `at`, kicked now by `kicker` (null: nobody), and the team AI
+    // told about the new flight.
+    void kick(const Vec3& at, const Vec3& velocity, Player* kicker) {
+        core->launchBall(at, velocity);
+        core->setPreviousBallPosition(at);
+        core->ai().recordKick(at);
+        if (kicker != nullptr) core->ai().setLastOwner(kicker);
+        core->ai().step(0.f);
+    }
+    // Lets scaled match time pass without stepping the world (the time since the kick grows).
+    void wait(float seconds) {
+        for (float t = 0.f; t < seconds; t += kStep) core->advanceTimes(kStep);
+    }
+    // Steps until pred holds, at most maxSteps; the number of steps taken, or -1.
+    int stepUntil(const std::function<bool()>& pred, int maxSteps) {
+        for (int i = 1; i <= maxSteps; ++i) {
+            core->update(kStep);
+            if (pred()) return i;
+        }
+        return -1;
+    }
+    // The stick setting (one of the four pushes) whose pitch direction best matches dir.
+    void pushStick(float dirX, float dirY) {
+        const float sticks[4][2] = {{1.f, 0.f}, {-1.f, 0.f}, {0.f, 1.f}, {0.f, -1.f}};
+        int best = 0;
+        float bestDot = -2.f;
+        for (int k = 0; k < 4; ++k) {
+            Vec3 v(sticks[k][0], sticks[k][1], 0.f);
+            core->camera().takeDirection(v);
+            const float dot = v.x * dirX + v.y * dirY;
+            if (dot > bestDot) {
+                bestDot = dot;
+                best = k;
+            }
+        }
+        pad.setStick(sticks[best][0], sticks[best][1]);
+    }
+
+    ScriptedDevice pad;
+};
+
+}  // namespace tv::test
