@@ -94,6 +94,33 @@ TEST(CpuWithoutBall, TheCoverPlayerGuardsTheDangerPointAndTheOthersKeepTheirSpot
     EXPECT_EQ(spotTakers, 3);
 }
 
+// A lofted ball: each side's chaser runs for its own spread point beside the landing
+// point, so the two meet the ball from opposite sides.
+TEST(CpuWithoutBall, ChasersOfAHighBallRunToTheirTeamsLandingSpreadPoints) {
+    CpuBrainFixture f;
+    f.ballAt(Vec3(34.f, 40.f, 0.5f), Vec3(2.f, 12.f, 12.f));
+    f.ai().step(kStep);  // the new flight: landing and spread points
+    const Vec3& landing = f.ai().landingPoint();
+    ASSERT_GT(f.core->trajectory().flight().getApexHeight(), MatchAI::kHighBall);
+    Player& a = f.player(0, 9);
+    Player& b = f.player(1, 9);
+    f.put(a, Vec3(20.f, 50.f, 0.f));
+    f.put(b, Vec3(50.f, 70.f, 0.f));
+    for (Player* p : {&a, &b}) {
+        ASSERT_EQ(f.decide(*p), Act::NONE);
+        const Vec3& spread = f.ai().landingSpreadPoint(p->team().index());
+        expectVelocity(p->getVelocity(), arrival(p->getPosition(), spread, p->baseLimits().runSpeed), "chaser");
+    }
+    const Vec3& s0 = f.ai().landingSpreadPoint(0);
+    const Vec3& s1 = f.ai().landingSpreadPoint(1);
+    // Mirror images through the landing point, 0.3 to 0.6 m from it.
+    EXPECT_NEAR(s0.x + s1.x, 2.f * landing.x, 1e-3f);
+    EXPECT_NEAR(s0.y + s1.y, 2.f * landing.y, 1e-3f);
+    const float r = std::sqrt(s0.dist2XY(landing));
+    EXPECT_GE(r, 0.3f - 1e-4f);
+    EXPECT_LE(r, 0.6f + 1e-4f);
+}
+
 struct DelayCase {
     const char* what;
     float cpuStrength;
