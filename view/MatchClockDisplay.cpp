@@ -73,9 +73,10 @@ void MatchClockDisplay::relayout() {
     cache_.setColor(Color{1.f, 1.f, 1.f, 1.f});
     const GlyphLayout& laid = cache_.setText(text_.view(), 0.f, 0.f);
     font_.setScale(sx, sy);
-    // Right-aligned: the closing mark stays put while the digits change.
+    // Right-aligned: the closing mark stays put while the digits change. Added minutes
+    // make the text wider than "000'"; the box then grows to the left, never past the edge.
     const float right = layout_.width - layout_.marginX() - layout_.gap();
-    fixedLeft_ = right - width000_ * scale;
+    fixedLeft_ = right - std::max(width000_ * scale, laid.width);
     cache_.setPosition(right - laid.width, layout_.topLine());
     laidOutWidth_ = layout_.width;
     laidOutHeight_ = layout_.height;

@@ -47,8 +47,9 @@ public:
     int minutes() const { return minutes_; }
     int stoppage() const { return stoppage_; }
     const MatchClockText& text() const { return text_; }
-    // Left edge of the clock's fixed-width box ("000'") at the right screen edge; what
-    // stands beside the clock keeps clear of it.
+    // Left edge of the clock's fixed-width box ("000'", or the whole text when added
+    // minutes make it wider) at the right screen edge; what stands beside the clock keeps
+    // clear of it.
     float fixedLeft() const { return fixedLeft_; }
     int rebuilds() const { return rebuilds_; }  // layouts since construction
 

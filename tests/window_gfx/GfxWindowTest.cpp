@@ -439,8 +439,8 @@ void drawScene(GlWindow& window, const std::string& surface) {
     hud.setColor(1.f, 1.f, 1.f, 0.9f);
     hud.draw(TextureRegion(markers, 196, 64, 64, 64), above.x - r, above.y - r, 2.f * r, 2.f * r);
     font->setColor(1.f, 1.f, 1.f, 1.f);
-    float clockWidth = font->textWidth("000'");
-    font->draw(hud, "45+2'", 1280.f - 20.f - clockWidth, 700.f);
+    // Right-aligned as the match view places it: added minutes grow the clock to the left.
+    font->draw(hud, "45+2'", 1280.f - 20.f - font->textWidth("45+2'"), 700.f);
     Color home = ColorUtil::toColor(kRed.colours[0]);
     font->setColor(home.r, home.g, home.b, 0.7f);
     float scoreX = 640.f - font->textWidth("1 : 0") / 2.f;

@@ -274,18 +274,20 @@ TEST_F(MatchWindow, OpenPlayGoalFadeAndReplay) {
         const Patch world(kWidth / 2, kHeight / 2, 20);
         EXPECT_EQ(world.count(isBlack), 41 * 41) << "the world is hidden";
         EXPECT_EQ(std::string(view_->scoreDisplay().text()), "0 : 0");
+        // HUD letters are 5 font pixels tall at 7.2 screen pixels each, under a 1 pixel
+        // outline: their bodies are centred about 25 pixels below the top line.
         const float top = view_->hudLayout().topLine();
-        const Patch homeNumber(kWidth / 2 - 70, static_cast<int>(top) - 25, 45);
+        const Patch homeNumber(kWidth / 2 - 40, static_cast<int>(top) - 25, 20);
         EXPECT_GT(homeNumber.count(isRed), 40) << "home number in the home colour";
-        const Patch awayNumber(kWidth / 2 + 70, static_cast<int>(top) - 25, 45);
+        const Patch awayNumber(kWidth / 2 + 40, static_cast<int>(top) - 25, 20);
         // Near-white at alpha 0.7 over black.
         EXPECT_GT(awayNumber.count([](const Rgb& c) { return c.brightness() > 140 && c.r - c.b < 10; }), 40)
             << "away number in the away colour";
         const Patch separator(kWidth / 2, static_cast<int>(top) - 25, 20);
         EXPECT_GT(separator.count([](const Rgb& c) { return c.r > 60 && c.r < 100 && c.g > 60 && c.g < 100; }), 5);
-        const Patch clock(kWidth - 90, static_cast<int>(top) - 25, 70);
+        const Patch clock(kWidth - 45, static_cast<int>(top) - 25, 30);
         EXPECT_GT(clock.count(isWhite), 40) << "the clock at the top right";
-        const Patch possession(200, 60, 180);
+        const Patch possession(140, 40, 125);
         EXPECT_GT(possession.count([](const Rgb& c) { return !isBlack(c); }), 40) << "the possession text";
         EXPECT_FALSE(view_->possessionText().text().empty());
     }
@@ -297,8 +299,8 @@ TEST_F(MatchWindow, OpenPlayGoalFadeAndReplay) {
         EXPECT_EQ(core().replay().recordedFrames(), recorded);
         const Patch hud(kWidth / 2, kHeight - 60, 50);
         EXPECT_EQ(hud.count(isBlack), 101 * 101) << "no score while paused";
-        const Patch clock(kWidth - 90, kHeight - 60, 50);
-        EXPECT_EQ(clock.count(isBlack), 101 * 101) << "no clock while paused";
+        const Patch clock(kWidth - 45, static_cast<int>(view_->hudLayout().topLine()) - 25, 30);
+        EXPECT_EQ(clock.count(isBlack), 61 * 61) << "no clock while paused";
         save("paused_faded.png");
         core().setMode(core().stepModes().matchMode());
         core().render();

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,7 +28,8 @@ constexpr int kBase = kTopRow + 2;  // line top to baseline, counting the outlin
 constexpr int kLineHeight = 8;
 constexpr int kSpaceAdvance = 3;
 constexpr int kDigitAdvance = 5;  // one advance for all digits: the clock does not jump
-constexpr int kPageSize = 256;
+constexpr int kPageWidth = 256;
+constexpr int kPageHeight = 128;
 constexpr int kGap = 1;  // transparent pixels between glyphs on the page
 constexpr char32_t kDotlessJ = 0x237;  // only a base for composing, not written out
 
@@ -536,12 +536,12 @@ void pack(std::vector<GlyphImage>& glyphs) {
     });
     int x = kGap, y = kGap, shelf = 0;
     for (GlyphImage* g : order) {
-        if (x + g->width + kGap > kPageSize) {
+        if (x + g->width + kGap > kPageWidth) {
             x = kGap;
             y += shelf + kGap;
             shelf = 0;
         }
-        if (y + g->height + kGap > kPageSize) die("pixel font: the glyphs do not fit the page");
+        if (y + g->height + kGap > kPageHeight) die("pixel font: the glyphs do not fit the page");
         g->x = x;
         g->y = y;
         x += g->width + kGap;
@@ -620,16 +620,23 @@ void makePixelFont(const std::filesystem::path& assets, const std::filesystem::p
         if (c != 0x20 && c != 0xa0 && !(c >= 0x7f && c < 0xa0)) {
             die("pixel font: no glyph for U+" + std::to_string(static_cast<unsigned>(c)));
         }
-        // Spaces advance; control characters draw nothing, but a name that carries one
-        // still lays out.
+        // Control characters draw nothing, but a name that carries one still lays out.
+        // Spaces get a clear picture as wide as their advance: text is measured to the
+        // end of its last picture, and the score's " : " keeps its closing space.
         GlyphImage blank;
         blank.id = c;
-        blank.xadvance = c == 0x20 || c == 0xa0 ? kSpaceAdvance : 0;
+        if (c == 0x20 || c == 0xa0) {
+            blank.width = kSpaceAdvance;
+            blank.height = 1;
+            blank.yoffset = kBase - 1;
+            blank.xadvance = kSpaceAdvance;
+            blank.pixels.assign(kSpaceAdvance, Rgba{1.f, 1.f, 1.f, 0.f});
+        }
         glyphs.push_back(blank);
     }
     pack(glyphs);
 
-    Canvas page(kPageSize, kPageSize, {1.f, 1.f, 1.f, 0.f});
+    Canvas page(kPageWidth, kPageHeight, {1.f, 1.f, 1.f, 0.f});
     for (const GlyphImage& g : glyphs) {
         for (int y = 0; y < g.height; ++y) {
             for (int x = 0; x < g.width; ++x) page.at(g.x + x, g.y + y) = g.pixels[static_cast<std::size_t>(y * g.width + x)];
@@ -638,9 +645,9 @@ void makePixelFont(const std::filesystem::path& assets, const std::filesystem::p
     const std::filesystem::path fnt = assets / "fonts/ingame.fnt";
     savePng(fnt.parent_path() / "ingame.png", page);
     if (!preview.empty()) {
-        Canvas dark(kPageSize, kPageSize, {0.15f, 0.15f, 0.2f, 1.f});
-        for (int y = 0; y < kPageSize; ++y) {
-            for (int x = 0; x < kPageSize; ++x) dark.blend(x, y, page.at(x, y));
+        Canvas dark(kPageWidth, kPageHeight, {0.15f, 0.15f, 0.2f, 1.f});
+        for (int y = 0; y < kPageHeight; ++y) {
+            for (int x = 0; x < kPageWidth; ++x) dark.blend(x, y, page.at(x, y));
         }
         savePng(preview / "ingame.png", dark);
         writeSample(preview / "ingame_sample.png", glyphs);
@@ -651,7 +658,7 @@ void makePixelFont(const std::filesystem::path& assets, const std::filesystem::p
             " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=0 aa=1 padding=0,0,0,0 spacing=" +
             std::to_string(kGap) + "," + std::to_string(kGap) + " outline=1\n";
     text += "common lineHeight=" + std::to_string(kLineHeight) + " base=" + std::to_string(kBase) +
-            " scaleW=" + std::to_string(kPageSize) + " scaleH=" + std::to_string(kPageSize) + " pages=1 packed=0\n";
+            " scaleW=" + std::to_string(kPageWidth) + " scaleH=" + std::to_string(kPageHeight) + " pages=1 packed=0\n";
     text += "page id=0 file=\"ingame.png\"\n";
     text += "chars count=" + std::to_string(glyphs.size()) + "\n";
     for (const GlyphImage& g : glyphs) {
