@@ -28,61 +28,14 @@
 #include "platform/TextureRegion.h"
 #include "view/GameCamera.h"
 #include "view/KitPainter.h"
+#include "support/GlWindow.h"
 
 namespace tv {
 namespace {
 
 const std::filesystem::path kOutput = std::filesystem::path(TORVANTA_TEST_OUTPUT_DIR) / "window_gfx";
 
-// A shown SDL window with a GL 2.1 context, current on this thread.
-class GlWindow {
-public:
-    GlWindow(int width, int height) : width_(width), height_(height) {
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            error_ = std::string("SDL_Init: ") + SDL_GetError();
-            return;
-        }
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-        window_ = SDL_CreateWindow("Torvanta graphics test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
-                                   height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-        if (!window_) {
-            error_ = std::string("SDL_CreateWindow: ") + SDL_GetError();
-            return;
-        }
-        context_ = SDL_GL_CreateContext(window_);
-        if (!context_) {
-            error_ = std::string("SDL_GL_CreateContext: ") + SDL_GetError();
-            return;
-        }
-        SDL_GL_MakeCurrent(window_, context_);
-        glViewport(0, 0, width, height);
-    }
-    ~GlWindow() {
-        if (context_) SDL_GL_DeleteContext(context_);
-        if (window_) SDL_DestroyWindow(window_);
-        SDL_Quit();
-    }
-    GlWindow(const GlWindow&) = delete;
-    GlWindow& operator=(const GlWindow&) = delete;
-
-    bool ok() const { return context_ != nullptr; }
-    const std::string& error() const { return error_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
-    void swap() { SDL_GL_SwapWindow(window_); }
-
-private:
-    int width_;
-    int height_;
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
-    std::string error_;
-};
+using test::GlWindow;
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
