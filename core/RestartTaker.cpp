@@ -7,6 +7,7 @@
 #include "core/HumanBrain.h"
 #include "core/InputDevice.h"
 #include "core/KickOffState.h"
+#include "core/MatchAI.h"
 #include "core/MatchCamera.h"
 #include "core/MatchTeam.h"
 #include "core/Player.h"
@@ -161,8 +162,11 @@ bool RestartTaker::onThrowIn(PlayerBrain& brain, ThrowInState& state) {
     if (state.taker() != &taker) return false;
     GameCore& core = taker.core();
     const bool padsOpen = takerFrame(brain, state, false, kHumanWait, [&] {
-        // FIXME: the team AI's pass candidate comes first once the team AI offers one; until
-        // then every computer throw goes towards the attacked goal.
+        Player* candidate = core.ai().passCandidate(taker.team());
+        if (candidate != nullptr && candidate != &taker && !candidate->isSentOff()) {
+            state.setPendingAction(state.passer().prepare(taker, *candidate, true));
+            return;
+        }
         Vec3 v = state.attackedGoalCentre();
         v.sub(core.ballPosition());
         v.setLength(10.f + 3.f * uniform());

@@ -97,8 +97,10 @@ TEST(RestartTaker, TakenAutomaticallyAfterTheWait) {
 }
 
 // The computer kicks themselves: a corner towards the goal area, a penalty at most 5.124 m
-// wide of the centre at 18 m/s, a throw towards the goal, a goal kick long up the pitch.
+// wide of the centre at 18 m/s, a throw to the pass candidate (or else towards the goal), a
+// goal kick long up the pitch.
 TEST(RestartTaker, ComputerKicks) {
+    int thrownToCandidate = 0;
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(seed);
         {
@@ -144,11 +146,25 @@ TEST(RestartTaker, ComputerKicks) {
             ASSERT_GT(preparedAt(f, s, 10 * 60), 0.f);
             EXPECT_EQ(f.audio.count(SoundId::THROW_IN), 1);
             const Vec3& v = f.c().ball().getVelocity();
-            EXPECT_GE(v.len(), 9.f - 1e-3f);
-            EXPECT_LE(v.len(), 14.f + 1e-3f);
-            EXPECT_GT(v.x, 0.f);
+            EXPECT_GT(v.x, 0.f);  // into the pitch from the left touchline
+            if (s.passer().passer() == s.taker()) {
+                // Thrown to the team AI's pass candidate: a team-mate, at a throw's pass speed
+                // (at most 18 m/s before the lift is set, so at most that along the ground).
+                ++thrownToCandidate;
+                ASSERT_NE(s.passer().receiver(), nullptr);
+                EXPECT_NE(s.passer().receiver(), s.taker());
+                EXPECT_EQ(&s.passer().receiver()->team(), &s.taker()->team());
+                EXPECT_GE(v.lenXY(), 14.f);
+                EXPECT_LE(v.lenXY(), 0.6f * 30.f + 1e-2f);
+                EXPECT_GT(v.z, 0.f);
+            } else {
+                // No candidate: towards the attacked goal, 10 to 13 m/s give or take 1.
+                EXPECT_GE(v.len(), 9.f - 1e-3f);
+                EXPECT_LE(v.len(), 14.f + 1e-3f);
+            }
         }
     }
+    EXPECT_GT(thrownToCandidate, 0);
 }
 
 // A side with a controller takes a throw-in, a corner and a goal kick at once by pad.
