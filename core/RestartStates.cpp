@@ -60,17 +60,22 @@ Player* RestartState::chooseTaker() {
     return p;
 }
 
-void RestartState::placePlayers() {
-    for (int t = 0; t < 2; ++t) core_.teams().team(t).tactics().update(spot_);
+template <class SpotOf>
+void RestartState::placeEveryPlayer(SpotOf spotOf) {
     for (int t = 0; t < 2; ++t) {
         MatchTeam& team = core_.teams().team(t);
         for (int i = 0; i < MatchTeam::kPlayers; ++i) {
             Player& p = team.player(i);
             if (p.isSentOff()) continue;
-            p.stop();
-            p.getPosition() = team.tactics().spotInPlay(p);
+            p.stop();  // every spot lies on the ground, so stopping first changes nothing
+            p.getPosition() = spotOf(team.tactics(), p);
         }
     }
+}
+
+void RestartState::placePlayers() {
+    for (int t = 0; t < 2; ++t) core_.teams().team(t).tactics().update(spot_);
+    placeEveryPlayer([](const Tactics& tactics, const Player& p) { return tactics.spotInPlay(p); });
 }
 
 void RestartState::enter() {
@@ -102,15 +107,7 @@ void RestartState::runPending() {
 Player* GoalKickState::chooseTaker() { return &preparedTeam().goalkeeper(); }
 
 void GoalKickState::placePlayers() {
-    for (int t = 0; t < 2; ++t) {
-        MatchTeam& team = core_.teams().team(t);
-        for (int i = 0; i < MatchTeam::kPlayers; ++i) {
-            Player& p = team.player(i);
-            if (p.isSentOff()) continue;
-            p.getPosition() = team.tactics().centreSpot(p);
-            p.stop();
-        }
-    }
+    placeEveryPlayer([](const Tactics& tactics, const Player& p) { return tactics.centreSpot(p); });
 }
 
 Vec3 GoalKickState::takerPlace() {
@@ -189,15 +186,7 @@ void FreeKickState::enter() {
 }
 
 void FreeKickState::placePlayers() {
-    for (int t = 0; t < 2; ++t) {
-        MatchTeam& team = core_.teams().team(t);
-        for (int i = 0; i < MatchTeam::kPlayers; ++i) {
-            Player& p = team.player(i);
-            if (p.isSentOff()) continue;
-            p.stop();
-            p.getPosition() = team.tactics().freeKickSpot(p, *this);
-        }
-    }
+    placeEveryPlayer([this](const Tactics& tactics, const Player& p) { return tactics.freeKickSpot(p, *this); });
 }
 
 Vec3 FreeKickState::takerPlace() { return behind(spot_, attackedGoalCentre()); }
@@ -279,15 +268,7 @@ void PenaltyKickState::enter() {
 }
 
 void PenaltyKickState::placePlayers() {
-    for (int t = 0; t < 2; ++t) {
-        MatchTeam& team = core_.teams().team(t);
-        for (int i = 0; i < MatchTeam::kPlayers; ++i) {
-            Player& p = team.player(i);
-            if (p.isSentOff()) continue;
-            p.stop();
-            p.getPosition() = team.tactics().penaltySpot(p, *this);
-        }
-    }
+    placeEveryPlayer([this](const Tactics& tactics, const Player& p) { return tactics.penaltySpot(p, *this); });
 }
 
 Vec3 PenaltyKickState::takerPlace() {

@@ -36,6 +36,9 @@ public:
 protected:
     virtual Player* chooseTaker();
     virtual void placePlayers();
+    // Stops every player still on the pitch and puts him where spotOf(his tactics, him) says.
+    template <class SpotOf>
+    void placeEveryPlayer(SpotOf spotOf);
     // Where the taker starts from.
     virtual Vec3 takerPlace() = 0;
     virtual void afterPlacing() {}
