@@ -4,10 +4,7 @@
 // a scene (ball, a few players, a pass candidate) and lets the shared computer brain decide
 // for one player, as the per-step player pass would.
 
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,16 +26,9 @@
 #include "core/PlayerState.h"
 #include "core/TacticsFile.h"
 #include "match/MatchTestSupport.h"
+#include "support/BuiltInTactics.h"
 
 namespace tv::test {
-
-inline TacticsFile loadTacticsFile() {
-    const char* const path = TORVANTA_ASSETS_DIR "/tactics/433.tac";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(std::string("cannot open ") + path);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return TacticsFile::read(bytes, TacticsFile::kResourceName);
-}
 
 // What one decision did with the ball.
 enum class Act { NONE, SHOT, PASS, CROSS, DRIBBLE };
@@ -54,17 +44,15 @@ inline const char* name(Act a) {
     return "?";
 }
 
-struct CpuBrainFixture {
+struct CpuBrainFixture : MatchFixture {
     // homePad: a controller for the home side (team 0), which then has a human brain.
-    explicit CpuBrainFixture(GameCore::Seeds seeds = {777u, 888u}, InputDevice* homePad = nullptr) {
-        GameConfig::get().reset();
+    explicit CpuBrainFixture(GameCore::Seeds seeds = {777u, 888u}, InputDevice* homePad = nullptr)
+        : MatchFixture(seeds) {
+        // The half length is read when the match starts, the table is copied into each team's
+        // tactics: neither cares that the squads are already set.
         GameConfig::get().halfLengthSeconds = 600;
-        core = std::make_unique<GameCore>(seeds);
-        core->attachListeners(&display, &audio, &menu);
-        table = loadTacticsFile();
+        table = loadTactics();
         core->setTactics(table);
-        core->teams().team(0).setRecord(home.get());
-        core->teams().team(1).setRecord(away.get());
         std::vector<InputDevice*> pads;
         if (homePad != nullptr) {
             assignment.setAssignments({{homePad, TeamSide::HOME}});
@@ -76,11 +64,6 @@ struct CpuBrainFixture {
         for (int i = 0; i < 60; ++i) core->advanceTimes(kStep);
         parkEveryone();
     }
-    ~CpuBrainFixture() {
-        core.reset();
-        GameConfig::get().reset();
-    }
-
     MatchTeam& team(int t) { return core->teams().team(t); }
     Player& player(int t, int slot) { return team(t).player(slot); }
     MatchAI& ai() { return core->ai(); }
@@ -166,14 +149,7 @@ struct CpuBrainFixture {
         core->advanceTimes(kStep);
     }
 
-    RecordingDisplay display;
-    RecordingAudio audio;
-    RecordingMenu menu;
-    std::unique_ptr<PlainSquadTeam> home = makeSquad("Home", 0xffcc0000u);
-    std::unique_ptr<PlainSquadTeam> away = makeSquad("Away", 0xff0000ccu);
-    ControllerAssignment assignment;
     TacticsFile table;
-    std::unique_ptr<GameCore> core;
 };
 
 }  // namespace tv::test

@@ -20,66 +20,9 @@
 #include "core/MatchTeam.h"
 #include "core/MatchTeams.h"
 #include "core/SquadTeam.h"
+#include "match/MatchTestSupport.h"
 
 namespace tv::test {
-
-inline constexpr float kStep = 1.f / 60.f;
-
-class RecordingAudio : public AudioSink {
-public:
-    struct Played {
-        SoundId sound;
-        float volume;
-    };
-    VolumeSettings& getVolumes() override { return volumes_; }
-    void updateCrowd(float) override {}
-    void vibrate(int milliseconds) override { rumbles.push_back(milliseconds); }
-    void playMusic(MusicTrack) override {}
-    void setMusicVolume(MusicTrack, float, bool) override {}
-    void setEnabled(bool) override {}
-    void stopMusic(MusicTrack) override {}
-
-    int count(SoundId id) const {
-        int n = 0;
-        for (const Played& p : played) n += p.sound == id ? 1 : 0;
-        return n;
-    }
-    // The volume of the last play of that sound, NaN when it was not played.
-    float lastVolume(SoundId id) const {
-        float v = std::nanf("");
-        for (const Played& p : played) {
-            if (p.sound == id) v = p.volume;
-        }
-        return v;
-    }
-    void clear() {
-        played.clear();
-        rumbles.clear();
-        resetTimes();
-    }
-
-    std::vector<Played> played;
-    std::vector<int> rumbles;
-
-protected:
-    void playNow(SoundId sound, float volume) override { played.push_back({sound, volume}); }
-
-private:
-    VolumeSettings volumes_;
-};
-
-inline std::unique_ptr<PlainSquadTeam> makeSquad(const std::string& name) {
-    auto team = std::make_unique<PlainSquadTeam>();
-    team->name = name;
-    for (int i = 0; i < 11; ++i) {
-        auto p = std::make_unique<PlayerRecord>();
-        p->shortName = name + " " + std::to_string(i + 1);
-        p->firstName = p->shortName;
-        p->skills.setAll(60);
-        team->squad.push_back(std::move(p));
-    }
-    return team;
-}
 
 inline bool isFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -129,8 +72,9 @@ struct GoalFrameFixture {
     }
 
     RecordingAudio audio;
-    std::unique_ptr<PlainSquadTeam> home = makeSquad("Home");
-    std::unique_ptr<PlainSquadTeam> away = makeSquad("Away");
+    // Default kits: nothing here looks at colours.
+    std::unique_ptr<PlainSquadTeam> home = makePlainSquad("Home");
+    std::unique_ptr<PlainSquadTeam> away = makePlainSquad("Away");
     ControllerAssignment assignment;
     std::unique_ptr<GameCore> core;
 };

@@ -69,30 +69,7 @@ struct KeeperFixture : MatchFixture {
     void wait(float seconds) {
         for (float t = 0.f; t < seconds; t += kStep) core->advanceTimes(kStep);
     }
-    // Steps until pred holds, at most maxSteps; the number of steps taken, or -1.
-    int stepUntil(const std::function<bool()>& pred, int maxSteps) {
-        for (int i = 1; i <= maxSteps; ++i) {
-            core->update(kStep);
-            if (pred()) return i;
-        }
-        return -1;
-    }
-    // The stick setting (one of the four pushes) whose pitch direction best matches dir.
-    void pushStick(float dirX, float dirY) {
-        const float sticks[4][2] = {{1.f, 0.f}, {-1.f, 0.f}, {0.f, 1.f}, {0.f, -1.f}};
-        int best = 0;
-        float bestDot = -2.f;
-        for (int k = 0; k < 4; ++k) {
-            Vec3 v(sticks[k][0], sticks[k][1], 0.f);
-            core->camera().takeDirection(v);
-            const float dot = v.x * dirX + v.y * dirY;
-            if (dot > bestDot) {
-                bestDot = dot;
-                best = k;
-            }
-        }
-        pad.setStick(sticks[best][0], sticks[best][1]);
-    }
+    void pushStick(float dirX, float dirY) { pushStickToward(*core, pad, dirX, dirY); }
 
     ScriptedDevice pad;
 };

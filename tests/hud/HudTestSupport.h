@@ -1,8 +1,7 @@
 #pragma once
-// A GameCore with two plain squads for the heads-up and match-view tests, and a pad the
-// test drives. Header-only so that the window tests can share it.
+// A GameCore with two plain squads for the heads-up and match-view tests; the pad they drive
+// is the match tests' ScriptedDevice. Header-only so that the window tests can share it.
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,42 +15,21 @@
 #include "core/MatchTeams.h"
 #include "core/PlayerRecord.h"
 #include "core/SquadTeam.h"
+// Relative, because code outside tests/ includes this header without tests/ on its path.
+#include "../match/MatchTestSupport.h"
 
 namespace tv::test {
 
-class TestPad : public InputDevice {
-public:
-    explicit TestPad(int index) : InputDevice(index) {}
-    void hold(PadAction a, bool down) { held_[static_cast<std::size_t>(ordinal(a))] = down; }
-    bool isCentred() const override { return true; }
-    void poll(float) override {
-        for (PadAction a : kPadActions) advanceButton(a, held_[static_cast<std::size_t>(ordinal(a))]);
-    }
-    void getDirection(Vec3& out) const override { out.setXY(0.f, 0.f); }
-
-private:
-    std::array<bool, kPadActionCount> held_{};
-};
-
+// Two kits of one colour each, so that a side is easy to pick out on screen.
 inline std::unique_ptr<PlainSquadTeam> makeHudSquad(const std::string& name, std::uint32_t colour,
                                                     std::uint32_t second) {
-    auto team = std::make_unique<PlainSquadTeam>();
-    team->name = name;
-    for (int k = 1; k <= 5; ++k) {
-        team->homeKit.setColour(k, colour);
-        team->awayKit.setColour(k, second);
-    }
-    for (int i = 0; i < 11; ++i) {
-        auto p = std::make_unique<PlayerRecord>();
-        p->shortName = name + " " + std::to_string(i + 1);
-        p->firstName = p->shortName;
-        p->skills.setAll(60);
-        team->squad.push_back(std::move(p));
-    }
+    auto team = makePlainSquad(name);
+    paintKits(*team, colour, second);
     return team;
 }
 
-inline constexpr float kHudStep = 1.f / 60.f;
+// The match frame benchmark steps its core with this name.
+inline constexpr float kHudStep = kStep;
 
 // Owns the core. Without attachNow the test attaches its own display once it has made it
 // (the display needs the core first); the display must outlive the core.
@@ -73,7 +51,7 @@ struct HudMatch {
         core->startMatch(assignment, {});
     }
     void run(int steps) {
-        for (int i = 0; i < steps; ++i) core->update(kHudStep);
+        for (int i = 0; i < steps; ++i) core->update(kStep);
     }
 
     // Red home side, white away side: easy to tell apart on screen.

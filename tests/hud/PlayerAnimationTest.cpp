@@ -176,7 +176,7 @@ TEST(PlayerAnimation, FacingAngle) {
 // drawn and keeps no marker, the held player of a pad gets one.
 TEST(PlayerAnimation, LiveMatchFramesAndMarkers) {
     HudMatch match;
-    TestPad pad(2);
+    ScriptedDevice pad(2);
     match.start({{&pad, TeamSide::HOME}});
     match.run(120);
 

@@ -14,11 +14,6 @@
 
 namespace tv::test {
 
-void MatchFixture::setRecords() {
-    core->teams().team(0).setRecord(home.get());
-    core->teams().team(1).setRecord(away.get());
-}
-
 namespace {
 
 struct Hasher {

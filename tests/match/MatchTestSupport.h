@@ -1,10 +1,13 @@
 #pragma once
 // Shared pieces of the match tests: a scripted pad, recording sinks, two plain squads and
-// a GameCore fixture that starts a match from fixed seeds.
+// a GameCore fixture that starts a match from fixed seeds. The other match-level test
+// programs (players, goal frames, goalkeeper, restarts, ...) build on these too, so that a
+// change to InputDevice or AudioSink has one fake to follow.
 
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +17,10 @@
 #include "core/GameConfig.h"
 #include "core/GameCore.h"
 #include "core/InputDevice.h"
+#include "core/MatchCamera.h"
 #include "core/MatchDisplay.h"
+#include "core/MatchTeam.h"
+#include "core/MatchTeams.h"
 #include "core/MenuListener.h"
 #include "core/SquadTeam.h"
 
@@ -27,6 +33,7 @@ public:
     explicit ScriptedDevice(int index = 0) : InputDevice(index) {}
 
     void hold(PadAction a, bool down) { held_[static_cast<std::size_t>(ordinal(a))] = down; }
+    void releaseAll() { held_.fill(false); }
     void setStick(float x, float y) { stick_.set(x, y, 0.f); }
 
     bool isCentred() const override { return stick_.isZeroXY(); }
@@ -48,7 +55,7 @@ public:
     };
     VolumeSettings& getVolumes() override { return volumes_; }
     void updateCrowd(float level) override { crowd = level; }
-    void vibrate(int) override {}
+    void vibrate(int milliseconds) override { rumbles.push_back(milliseconds); }
     void playMusic(MusicTrack) override {}
     void setMusicVolume(MusicTrack, float, bool) override {}
     void setEnabled(bool on) override { enabled = on; }
@@ -58,8 +65,24 @@ public:
         for (const Played& p : played) n += p.sound == id ? 1 : 0;
         return n;
     }
+    // The volume of the last play of that sound, NaN when it was not played.
+    float lastVolume(SoundId id) const {
+        float v = std::nanf("");
+        for (const Played& p : played) {
+            if (p.sound == id) v = p.volume;
+        }
+        return v;
+    }
+    // Forgets what was heard so far, including the sink's own repeat timers, so that a test
+    // starts listening from a clean slate after setting up.
+    void clear() {
+        played.clear();
+        rumbles.clear();
+        resetTimes();
+    }
 
     std::vector<Played> played;
+    std::vector<int> rumbles;
     float crowd = 0.f;
     bool enabled = false;
 
@@ -98,25 +121,55 @@ public:
     int opened = 0;
 };
 
-// Eleven plain players with middling skills.
-inline std::unique_ptr<PlainSquadTeam> makeSquad(const std::string& name, std::uint32_t colour) {
+// Eleven players, every rating set to `rating`, in the default kits.
+inline std::unique_ptr<PlainSquadTeam> makePlainSquad(const std::string& name, int rating = 60) {
     auto team = std::make_unique<PlainSquadTeam>();
     team->name = name;
-    for (int k = 1; k <= 5; ++k) {
-        team->homeKit.setColour(k, colour);
-        team->awayKit.setColour(k, ~colour | 0xff000000u);
-    }
     for (int i = 0; i < 11; ++i) {
         auto p = std::make_unique<PlayerRecord>();
         p->shortName = name + " " + std::to_string(i + 1);
         p->firstName = p->shortName;
-        p->skills.setAll(60);
+        p->skills.setAll(rating);
         team->squad.push_back(std::move(p));
     }
     return team;
 }
 
+// Every colour of the home kit set to `home`, every colour of the away kit to `away`.
+inline void paintKits(PlainSquadTeam& team, std::uint32_t home, std::uint32_t away) {
+    for (int k = 1; k <= 5; ++k) {
+        team.homeKit.setColour(k, home);
+        team.awayKit.setColour(k, away);
+    }
+}
+
+// A plain squad in a home kit of `colour` and an away kit of its inverse, so the two sides
+// never share a colour.
+inline std::unique_ptr<PlainSquadTeam> makeSquad(const std::string& name, std::uint32_t colour, int rating = 60) {
+    auto team = makePlainSquad(name, rating);
+    paintKits(*team, colour, ~colour | 0xff000000u);
+    return team;
+}
+
 inline constexpr float kStep = 1.f / 60.f;
+
+// Sets the pad to whichever of the four pushes the camera turns closest to the pitch
+// direction (dirX, dirY): tests think in pitch directions, the pad in screen directions.
+inline void pushStickToward(GameCore& core, ScriptedDevice& pad, float dirX, float dirY) {
+    const float sticks[4][2] = {{1.f, 0.f}, {-1.f, 0.f}, {0.f, 1.f}, {0.f, -1.f}};
+    int best = 0;
+    float bestDot = -2.f;
+    for (int k = 0; k < 4; ++k) {
+        Vec3 v(sticks[k][0], sticks[k][1], 0.f);
+        core.camera().takeDirection(v);
+        const float dot = v.x * dirX + v.y * dirY;
+        if (dot > bestDot) {
+            bestDot = dot;
+            best = k;
+        }
+    }
+    pad.setStick(sticks[best][0], sticks[best][1]);
+}
 
 // A GameCore with two squads and recording sinks; startMatch() begins a computer-only match
 // unless devices are assigned.
@@ -130,7 +183,10 @@ struct MatchFixture {
     }
     ~MatchFixture() { GameConfig::get().reset(); }
 
-    void setRecords();
+    void setRecords() {
+        core->teams().team(0).setRecord(home.get());
+        core->teams().team(1).setRecord(away.get());
+    }
     void startMatch(const std::vector<ControllerAssignment::Entry>& entries = {},
                     const std::vector<InputDevice*>& all = {}) {
         assignment.setAssignments(entries);
@@ -138,6 +194,14 @@ struct MatchFixture {
     }
     void run(int steps) {
         for (int i = 0; i < steps; ++i) core->update(kStep);
+    }
+    // Steps until pred holds, at most maxSteps; the number of steps taken, or -1.
+    int stepUntil(const std::function<bool()>& pred, int maxSteps) {
+        for (int i = 1; i <= maxSteps; ++i) {
+            core->update(kStep);
+            if (pred()) return i;
+        }
+        return -1;
     }
 
     RecordingDisplay display;

@@ -1,7 +1,7 @@
 #pragma once
-// Shared pieces of the player tests: a scripted pad, a silent sink that records sounds, two
-// plain squads and a GameCore fixture that starts a match from fixed seeds, plus helpers to
-// stage a scene (everybody else far away, the ball where the test wants it).
+// Shared pieces of the player tests: a GameCore fixture that starts a match from fixed seeds
+// with only a sound sink attached, plus helpers to stage a scene (everybody else far away,
+// the ball where the test wants it).
 
 #include <array>
 #include <cmath>
@@ -27,72 +27,16 @@
 #include "core/GoalkeeperBrain.h"
 #include "core/HumanBrain.h"
 #include "core/SquadTeam.h"
+#include "match/MatchTestSupport.h"
 
 namespace tv::players_test {
 
-inline constexpr float kStep = 1.f / 60.f;
-
-// A pad whose buttons and stick the test sets; each update advances the button states as a
-// real controller does.
-class ScriptedDevice : public InputDevice {
-public:
-    explicit ScriptedDevice(int index = 0) : InputDevice(index) {}
-
-    void hold(PadAction a, bool down) { held_[static_cast<std::size_t>(ordinal(a))] = down; }
-    void releaseAll() { held_.fill(false); }
-    void setStick(float x, float y) { stick_.set(x, y, 0.f); }
-
-    bool isCentred() const override { return stick_.isZeroXY(); }
-    void poll(float) override {
-        for (PadAction a : kPadActions) advanceButton(a, held_[static_cast<std::size_t>(ordinal(a))]);
-    }
-    void getDirection(Vec3& out) const override { out.setXY(stick_.x, stick_.y); }
-
-private:
-    std::array<bool, kPadActionCount> held_{};
-    Vec3 stick_;
-};
-
-class RecordingAudio : public AudioSink {
-public:
-    VolumeSettings& getVolumes() override { return volumes_; }
-    void updateCrowd(float) override {}
-    void vibrate(int) override {}
-    void playMusic(MusicTrack) override {}
-    void setMusicVolume(MusicTrack, float, bool) override {}
-    void setEnabled(bool) override {}
-    void stopMusic(MusicTrack) override {}
-    int count(SoundId id) const {
-        int n = 0;
-        for (SoundId s : played) n += s == id ? 1 : 0;
-        return n;
-    }
-    std::vector<SoundId> played;
-
-protected:
-    void playNow(SoundId sound, float) override { played.push_back(sound); }
-
-private:
-    VolumeSettings volumes_;
-};
-
-// Eleven players; every rating set to `rating`.
-inline std::unique_ptr<PlainSquadTeam> makeSquad(const std::string& name, std::uint32_t colour, int rating = 60) {
-    auto team = std::make_unique<PlainSquadTeam>();
-    team->name = name;
-    for (int k = 1; k <= 5; ++k) {
-        team->homeKit.setColour(k, colour);
-        team->awayKit.setColour(k, ~colour | 0xff000000u);
-    }
-    for (int i = 0; i < 11; ++i) {
-        auto p = std::make_unique<PlayerRecord>();
-        p->shortName = name + " " + std::to_string(i + 1);
-        p->firstName = p->shortName;
-        p->skills.setAll(rating);
-        team->squad.push_back(std::move(p));
-    }
-    return team;
-}
+// The pad, the sink and the squads are the match tests' own (plain 60-rated squads unless
+// a test asks for another rating).
+using test::kStep;
+using test::makeSquad;
+using test::RecordingAudio;
+using test::ScriptedDevice;
 
 struct Fixture {
     explicit Fixture(GameCore::Seeds seeds = {4242u, 2424u}) {

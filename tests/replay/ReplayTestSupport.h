@@ -101,19 +101,12 @@ inline void bindToMatch(FrameSnapshot& live, GameCore& core) {
     live.bindLive(core.ball().getPosition(), core.ball().orientation(), core.camera().target(), players);
 }
 
-struct RecordedMatch {
-    RecordedMatch() {
-        GameConfig::get().reset();
+struct RecordedMatch : MatchFixture {
+    RecordedMatch() : MatchFixture(GameCore::Seeds{424242u, 171717u}) {
         GameConfig::get().halfLengthSeconds = 120;  // no break in the recording
-        core = std::make_unique<GameCore>(GameCore::Seeds{424242u, 171717u});
-        core->attachListeners(&display, &audio, &menu);
-        core->teams().team(0).setRecord(home.get());
-        core->teams().team(1).setRecord(away.get());
-        assignment.setAssignments({});
-        core->startMatch(assignment, {&pad});  // computer-only: the pad drives the replay
+        startMatch({}, {&pad});  // computer-only: the pad drives the replay
         bindToMatch(live, *core);
     }
-    ~RecordedMatch() { GameConfig::get().reset(); }
 
     // Steps of live play, each followed by the frame the view would record.
     void play(int steps) {
@@ -126,20 +119,10 @@ struct RecordedMatch {
             stateLog.push_back(live.stateId);
         }
     }
-    // Steps that record nothing (a replay or a pause).
-    void run(int steps) {
-        for (int i = 0; i < steps; ++i) core->update(kStep);
-    }
+    // MatchFixture::run steps without recording anything (a replay or a pause).
     void enterReplay() { core->setMode(core->stepModes().replayMode()); }
 
-    RecordingDisplay display;
-    RecordingAudio audio;
-    RecordingMenu menu;
     ScriptedDevice pad{0};
-    std::unique_ptr<PlainSquadTeam> home = makeSquad("Home", 0xffcc0000u);
-    std::unique_ptr<PlainSquadTeam> away = makeSquad("Away", 0xff0000ccu);
-    ControllerAssignment assignment;
-    std::unique_ptr<GameCore> core;
     FrameSnapshot live;
     std::vector<Vec3> ballLog;   // live ball of each recorded frame
     std::vector<float> timeLog;  // time of each recorded frame

@@ -29,6 +29,7 @@
 #include "view/GameCamera.h"
 #include "view/KitPainter.h"
 #include "support/GlWindow.h"
+#include "support/TestKits.h"
 
 namespace tv {
 namespace {
@@ -54,14 +55,8 @@ std::vector<std::uint8_t> asset(const char* name) {
     return bytes.value_or(std::vector<std::uint8_t>{});
 }
 
-TeamKit makeKit(std::uint32_t c1, std::uint32_t c2, std::uint32_t c3, std::uint32_t c4, std::uint32_t c5) {
-    TeamKit kit;
-    kit.colours = {c1, c2, c3, c4, c5};
-    return kit;
-}
-
-const TeamKit kRed = makeKit(0xffd42a2au, 0xffffffffu, 0xffffffffu, 0xffd42a2au, 0xffffffffu);
-const TeamKit kBlue = makeKit(0xff2450c8u, 0xff2450c8u, 0xfff2f2f2u, 0xff1a2a60u, 0xffffd000u);
+using test::kBlue;
+using test::kRed;
 
 std::vector<std::uint32_t> paintKit(const TeamKit& kit) {
     std::vector<std::uint8_t> colors = asset("gfx/players.colors");

@@ -124,7 +124,7 @@ protected:
     GameCore& core() { return *match_->core; }
     // One displayed frame: a fixed step, then the current step mode draws.
     void frame() {
-        core().update(kHudStep);
+        core().update(kStep);
         core().render();
     }
     void frames(int n) {
@@ -356,7 +356,7 @@ TEST_F(BreakWindow, HalfTimeSummary) {
 class HumanWindow : public MatchWindow {
 protected:
     HumanWindow() { entries_ = {{&pad_, TeamSide::HOME}}; }
-    TestPad pad_{1};
+    ScriptedDevice pad_{1};
 };
 
 TEST_F(HumanWindow, MarkerOverTheHumanControlledPlayer) {

@@ -29,6 +29,7 @@
 #include "view/SpritePlayerRenderer.h"
 #include "view/SpriteRegion.h"
 #include "support/GlWindow.h"
+#include "support/TestKits.h"
 
 // Counts every allocation of the program, so a test can see that a frame makes none. GCC
 // takes the malloc and free inside the replaced operators for a mismatched pair.
@@ -63,14 +64,8 @@ Rgb readPixel(const glm::vec3& window) {
     return {one.rgba[0], one.rgba[1], one.rgba[2]};
 }
 
-TeamKit makeKit(std::uint32_t c1, std::uint32_t c2, std::uint32_t c3, std::uint32_t c4, std::uint32_t c5) {
-    TeamKit kit;
-    kit.colours = {c1, c2, c3, c4, c5};
-    return kit;
-}
-
-const TeamKit kRed = makeKit(0xffd42a2au, 0xffffffffu, 0xffffffffu, 0xffd42a2au, 0xffffffffu);
-const TeamKit kBlue = makeKit(0xff2450c8u, 0xff2450c8u, 0xfff2f2f2u, 0xff1a2a60u, 0xffffd000u);
+using test::kBlue;
+using test::kRed;
 
 std::vector<std::uint8_t> asset(const char* name) {
     auto bytes = files::readAsset(name);
