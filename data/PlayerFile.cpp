@@ -10,14 +10,7 @@ namespace tv {
 namespace {
 
 RecordFileFormat playersFormat() {
-    const RecordFileVersionInfo newest = info(kNewestPlayerFileVersion);
-    RecordFileFormat format;
-    format.kindName = "players";
-    format.version = newest.number;
-    format.headerSize = newest.headerSize;
-    format.recordSize = newest.recordSize;
-    format.kindCode = kPlayersFileKind;
-    return format;
+    return RecordFileFormat::newest("players", info(kNewestPlayerFileVersion), kPlayersFileKind);
 }
 
 }  // namespace

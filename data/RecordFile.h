@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/RecordFileVersion.h"
+
 namespace tv {
 
 // A refused or failed record file operation. The message names the file.
@@ -45,6 +47,17 @@ struct RecordFileFormat {
     int recordSize = 1;
     int kindCode = -1;          // 16-bit code after the version byte; -1 when the header has none
     bool allowTrailingBytes = false;  // a cut-off last record is ignored instead of refused
+
+    // The one readable layout of a database file kind: its newest version, behind a kind code.
+    static RecordFileFormat newest(std::string_view kindName, const RecordFileVersionInfo& version, int kindCode) {
+        RecordFileFormat format;
+        format.kindName = kindName;
+        format.version = version.number;
+        format.headerSize = version.headerSize;
+        format.recordSize = version.recordSize;
+        format.kindCode = kindCode;
+        return format;
+    }
 };
 
 class RecordFile {

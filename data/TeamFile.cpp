@@ -13,14 +13,7 @@ namespace tv {
 namespace {
 
 RecordFileFormat teamsFormat() {
-    const RecordFileVersionInfo newest = info(kNewestTeamFileVersion);
-    RecordFileFormat format;
-    format.kindName = "teams";
-    format.version = newest.number;
-    format.headerSize = newest.headerSize;
-    format.recordSize = newest.recordSize;
-    format.kindCode = kTeamsFileKind;
-    return format;
+    return RecordFileFormat::newest("teams", info(kNewestTeamFileVersion), kTeamsFileKind);
 }
 
 std::string teamLabel(int index) { return "team " + std::to_string(index) + ": "; }
