@@ -19,15 +19,15 @@
 #include <string>
 #include <vector>
 
-#include "core/GameConfig.h"
-#include "core/GameCore.h"
-#include "core/MatchCamera.h"
-#include "core/MatchStats.h"
-#include "platform/Files.h"
-#include "platform/ShaderProgram.h"
+#include "core/support/GameConfig.h"
+#include "core/match/GameCore.h"
+#include "core/match/MatchCamera.h"
+#include "core/match/MatchStats.h"
+#include "platform/files/Files.h"
+#include "platform/gfx/ShaderProgram.h"
 #include "tests/hud/HudTestSupport.h"
-#include "view/GameCamera.h"
-#include "view/MatchView.h"
+#include "view/render/GameCamera.h"
+#include "view/match/MatchView.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The torvanta program: opens the game window and runs the application listener in it.
 
-#include "app/BootApp.h"
-#include "core/Log.h"
-#include "platform/DesktopApplication.h"
-#include "platform/Files.h"
+#include "app/screens/BootApp.h"
+#include "core/support/Log.h"
+#include "platform/window/DesktopApplication.h"
+#include "platform/files/Files.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,5 +1,5 @@
-#include "app/FixedStepScreen.h"
-#include "app/FrameTimeAverage.h"
+#include "app/screens/FixedStepScreen.h"
+#include "app/screens/FrameTimeAverage.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include "TestSupport.h"
 
-#include "platform/Files.h"
-#include "platform/SoundData.h"
-#include "view/AudioService.h"
+#include "platform/files/Files.h"
+#include "platform/audio/SoundData.h"
+#include "view/audio/AudioService.h"
 
 #include <gtest/gtest.h>
 

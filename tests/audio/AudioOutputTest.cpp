@@ -4,11 +4,11 @@
 
 #include "TestSupport.h"
 
-#include "core/FileIO.h"
-#include "platform/AudioEngine.h"
-#include "platform/Files.h"
-#include "platform/SoundData.h"
-#include "view/AudioService.h"
+#include "core/support/FileIO.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/files/Files.h"
+#include "platform/audio/SoundData.h"
+#include "view/audio/AudioService.h"
 
 #include <gtest/gtest.h>
 

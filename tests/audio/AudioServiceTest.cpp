@@ -5,8 +5,8 @@
 #include "FakeAudioBackend.h"
 #include "TestSupport.h"
 
-#include "platform/Files.h"
-#include "view/AudioService.h"
+#include "platform/files/Files.h"
+#include "view/audio/AudioService.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 
 #include "TestSupport.h"
 
-#include "core/FileIO.h"
-#include "platform/OggDecoder.h"
-#include "platform/SoundData.h"
-#include "platform/WavDecoder.h"
+#include "core/support/FileIO.h"
+#include "platform/audio/OggDecoder.h"
+#include "platform/audio/SoundData.h"
+#include "platform/audio/WavDecoder.h"
 
 #include <gtest/gtest.h>
 

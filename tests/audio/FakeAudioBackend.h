@@ -1,7 +1,7 @@
 #pragma once
 // Records what the audio service asks of its output, so its logic can be checked headless.
 
-#include "platform/AudioBackend.h"
+#include "platform/audio/AudioBackend.h"
 
 #include <map>
 #include <memory>

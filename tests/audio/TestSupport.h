@@ -1,7 +1,7 @@
 #pragma once
 // Shared helpers of the audio tests: a log that can be read back and a scratch folder.
 
-#include "core/Log.h"
+#include "core/support/Log.h"
 
 #include <filesystem>
 #include <memory>

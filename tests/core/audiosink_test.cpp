@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/AudioSink.h"
+#include "core/support/AudioSink.h"
 
 namespace tv {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/GameConfig.h"
-#include "core/GoalEnd.h"
-#include "core/PitchSurface.h"
-#include "core/SettingKey.h"
+#include "core/support/GameConfig.h"
+#include "core/ball/GoalEnd.h"
+#include "core/ball/PitchSurface.h"
+#include "core/support/SettingKey.h"
 
 namespace tv {
 namespace {

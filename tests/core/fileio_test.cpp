@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "core/FileIO.h"
+#include "core/support/FileIO.h"
 
 namespace tv {
 namespace {

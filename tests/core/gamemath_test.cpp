@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameMath.h"
-#include "core/Random.h"
+#include "core/maths/GameMath.h"
+#include "core/maths/Random.h"
 
 namespace tv {
 namespace {

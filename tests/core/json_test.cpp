@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/MinimalJson.h"
+#include "core/support/MinimalJson.h"
 
 namespace tv {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ColorUtil.h"
-#include "core/KeyTrack.h"
+#include "core/maths/ColorUtil.h"
+#include "core/maths/KeyTrack.h"
 
 namespace tv {
 namespace {

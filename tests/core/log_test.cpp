@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Log.h"
+#include "core/support/Log.h"
 
 namespace tv {
 namespace {

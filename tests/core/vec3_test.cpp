@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Plane.h"
-#include "core/Vec3.h"
-#include "core/Vec3Pool.h"
+#include "core/maths/Plane.h"
+#include "core/maths/Vec3.h"
+#include "core/maths/Vec3Pool.h"
 
 namespace tv {
 namespace {

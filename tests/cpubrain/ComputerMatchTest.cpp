@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdint>
 
-#include "core/MatchStats.h"
+#include "core/match/MatchStats.h"
 #include "CpuBrainFixture.h"
 
 namespace tv::test {

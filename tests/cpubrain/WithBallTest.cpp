@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/HumanBrain.h"
-#include "core/Log.h"
+#include "core/players/HumanBrain.h"
+#include "core/support/Log.h"
 #include "CpuBrainFixture.h"
 
 namespace tv::test {

@@ -9,7 +9,7 @@
 #include <numbers>
 #include <optional>
 
-#include "core/Tactics.h"
+#include "core/tactics/Tactics.h"
 #include "CpuBrainFixture.h"
 
 namespace tv::test {

@@ -10,18 +10,18 @@
 #include <vector>
 
 #include "match/MatchTestSupport.h"
-#include "core/BallCollisions.h"
-#include "core/CrowdAtmosphere.h"
-#include "core/GoalEnd.h"
-#include "core/GoalFrame.h"
-#include "core/KickOffState.h"
-#include "core/MatchAI.h"
-#include "core/MatchState.h"
-#include "core/MatchStates.h"
-#include "core/MatchTeam.h"
-#include "core/MatchTeams.h"
-#include "core/PeriodEndState.h"
-#include "core/StepModes.h"
+#include "core/ball/BallCollisions.h"
+#include "core/match/CrowdAtmosphere.h"
+#include "core/ball/GoalEnd.h"
+#include "core/ball/GoalFrame.h"
+#include "core/match/KickOffState.h"
+#include "core/tactics/MatchAI.h"
+#include "core/match/MatchState.h"
+#include "core/match/MatchStates.h"
+#include "core/players/MatchTeam.h"
+#include "core/players/MatchTeams.h"
+#include "core/match/PeriodEndState.h"
+#include "core/match/StepModes.h"
 
 namespace tv::test {
 namespace {

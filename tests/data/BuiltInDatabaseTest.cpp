@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include "DataTestFiles.h"
-#include "core/SquadTeam.h"
-#include "data/DatabaseBootstrap.h"
-#include "data/T.h"
-#include "data/Utf16.h"
+#include "core/records/SquadTeam.h"
+#include "data/database/DatabaseBootstrap.h"
+#include "data/text/T.h"
+#include "data/database/Utf16.h"
 
 namespace tv {
 namespace {

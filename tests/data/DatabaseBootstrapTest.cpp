@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DataTestFiles.h"
-#include "core/SquadTeam.h"
-#include "data/DatabaseBootstrap.h"
+#include "core/records/SquadTeam.h"
+#include "data/database/DatabaseBootstrap.h"
 
 namespace tv {
 namespace {

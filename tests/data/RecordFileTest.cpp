@@ -5,11 +5,11 @@
 #include <string>
 
 #include "DataTestFiles.h"
-#include "core/SquadTeam.h"
-#include "data/PlayerFile.h"
-#include "data/TeamDatabase.h"
-#include "data/TeamFile.h"
-#include "data/T.h"
+#include "core/records/SquadTeam.h"
+#include "data/database/PlayerFile.h"
+#include "data/database/TeamDatabase.h"
+#include "data/database/TeamFile.h"
+#include "data/text/T.h"
 
 namespace tv {
 namespace {

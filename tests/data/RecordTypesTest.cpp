@@ -3,12 +3,12 @@
 #include <cmath>
 #include <limits>
 
-#include "core/Country.h"
-#include "core/MatchRecord.h"
-#include "core/PlayerRecord.h"
-#include "core/Position.h"
-#include "core/TeamKit.h"
-#include "data/Utf16.h"
+#include "core/records/Country.h"
+#include "core/records/MatchRecord.h"
+#include "core/records/PlayerRecord.h"
+#include "core/records/Position.h"
+#include "core/records/TeamKit.h"
+#include "data/database/Utf16.h"
 
 namespace tv {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/T.h"
-#include "data/Utf16.h"
+#include "data/text/T.h"
+#include "data/database/Utf16.h"
 
 namespace tv {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/FileIO.h"
-#include "platform/BitmapFontData.h"
-#include "platform/Texture.h"
-#include "view/KitPainter.h"
+#include "core/support/FileIO.h"
+#include "platform/gfx/BitmapFontData.h"
+#include "platform/gfx/Texture.h"
+#include "view/render/KitPainter.h"
 
 namespace tv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/BitmapFontData.h"
+#include "platform/gfx/BitmapFontData.h"
 
 namespace tv {
 namespace {

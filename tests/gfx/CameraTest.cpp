@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Camera.h"
+#include "platform/gfx/Camera.h"
 
 namespace tv {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/MatchCamera.h"
-#include "view/GameCamera.h"
+#include "core/match/MatchCamera.h"
+#include "view/render/GameCamera.h"
 
 namespace tv {
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/FileIO.h"
-#include "platform/BitmapFontData.h"
-#include "platform/Texture.h"
-#include "view/MatchView.h"
+#include "core/support/FileIO.h"
+#include "platform/gfx/BitmapFontData.h"
+#include "platform/gfx/Texture.h"
+#include "view/match/MatchView.h"
 
 namespace tv {
 namespace {

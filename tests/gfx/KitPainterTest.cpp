@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "view/KitPainter.h"
+#include "view/render/KitPainter.h"
 
 namespace tv {
 namespace {

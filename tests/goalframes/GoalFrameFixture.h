@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioSink.h"
-#include "core/Ball.h"
-#include "core/BallCollisions.h"
-#include "core/BallTrajectory.h"
-#include "core/ControllerAssignment.h"
-#include "core/GameConfig.h"
-#include "core/GameCore.h"
-#include "core/GoalFrame.h"
-#include "core/MatchAI.h"
-#include "core/MatchTeam.h"
-#include "core/MatchTeams.h"
-#include "core/SquadTeam.h"
+#include "core/support/AudioSink.h"
+#include "core/ball/Ball.h"
+#include "core/ball/BallCollisions.h"
+#include "core/ball/BallTrajectory.h"
+#include "core/control/ControllerAssignment.h"
+#include "core/support/GameConfig.h"
+#include "core/match/GameCore.h"
+#include "core/ball/GoalFrame.h"
+#include "core/tactics/MatchAI.h"
+#include "core/players/MatchTeam.h"
+#include "core/players/MatchTeams.h"
+#include "core/records/SquadTeam.h"
 #include "match/MatchTestSupport.h"
 
 namespace tv::test {

@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "GoalFrameFixture.h"
-#include "core/GoalState.h"
-#include "core/KickOffState.h"
-#include "core/MatchStates.h"
-#include "core/MatchStats.h"
-#include "core/Player.h"
+#include "core/match/GoalState.h"
+#include "core/match/KickOffState.h"
+#include "core/match/MatchStates.h"
+#include "core/match/MatchStats.h"
+#include "core/players/Player.h"
 
 namespace tv::test {
 

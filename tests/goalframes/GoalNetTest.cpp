@@ -8,8 +8,8 @@
 #include <limits>
 
 #include "GoalFrameFixture.h"
-#include "core/MatchStates.h"
-#include "core/StoppageState.h"
+#include "core/match/MatchStates.h"
+#include "core/match/StoppageState.h"
 
 namespace tv::test {
 

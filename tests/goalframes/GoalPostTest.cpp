@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "GoalFrameFixture.h"
-#include "core/KickOffState.h"
-#include "core/MatchStates.h"
+#include "core/match/KickOffState.h"
+#include "core/match/MatchStates.h"
 
 namespace tv::test {
 

@@ -8,10 +8,10 @@
 #include <stdexcept>
 
 #include "GoalFrameFixture.h"
-#include "core/MatchStates.h"
-#include "core/MatchStats.h"
-#include "core/RestartStates.h"
-#include "core/StoppageState.h"
+#include "core/match/MatchStates.h"
+#include "core/match/MatchStats.h"
+#include "core/match/RestartStates.h"
+#include "core/match/StoppageState.h"
 
 namespace tv::test {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/MatchStats.h"
+#include "core/match/MatchStats.h"
 #include "goalkeeper/KeeperFixture.h"
 
 namespace tv::test {

@@ -10,9 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "core/MatchState.h"
-#include "core/MatchStats.h"
-#include "core/RestartStates.h"
+#include "core/match/MatchState.h"
+#include "core/match/MatchStats.h"
+#include "core/match/RestartStates.h"
 #include "goalkeeper/KeeperFixture.h"
 
 namespace tv::test {

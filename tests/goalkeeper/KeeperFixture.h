@@ -4,19 +4,19 @@
 
 #include <functional>
 
-#include "core/Ball.h"
-#include "core/BallPlayerContact.h"
-#include "core/GameConfig.h"
-#include "core/GameCore.h"
-#include "core/GoalkeeperBrain.h"
-#include "core/MatchAI.h"
-#include "core/MatchCamera.h"
-#include "core/MatchStates.h"
-#include "core/PlayOnState.h"
-#include "core/MatchTeam.h"
-#include "core/MatchTeams.h"
-#include "core/Player.h"
-#include "core/PlayerState.h"
+#include "core/ball/Ball.h"
+#include "core/players/BallPlayerContact.h"
+#include "core/support/GameConfig.h"
+#include "core/match/GameCore.h"
+#include "core/players/GoalkeeperBrain.h"
+#include "core/tactics/MatchAI.h"
+#include "core/match/MatchCamera.h"
+#include "core/match/MatchStates.h"
+#include "core/match/PlayOnState.h"
+#include "core/players/MatchTeam.h"
+#include "core/players/MatchTeams.h"
+#include "core/players/Player.h"
+#include "core/players/PlayerState.h"
 #include "match/MatchTestSupport.h"
 
 namespace tv::test {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/BallTrajectory.h"
-#include "core/Tactics.h"
+#include "core/ball/BallTrajectory.h"
+#include "core/tactics/Tactics.h"
 #include "goalkeeper/KeeperFixture.h"
 
 namespace tv::test {

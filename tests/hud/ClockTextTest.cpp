@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/MatchPeriod.h"
-#include "view/MatchClockDisplay.h"
+#include "core/match/MatchPeriod.h"
+#include "view/hud/MatchClockDisplay.h"
 
 namespace tv {
 namespace {

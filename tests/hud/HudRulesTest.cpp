@@ -5,12 +5,12 @@
 #include <string>
 
 #include "HudTestSupport.h"
-#include "core/MatchStats.h"
-#include "core/Player.h"
-#include "view/HudText.h"
-#include "view/MatchView.h"
-#include "view/ScoreDisplay.h"
-#include "view/StatisticsOverlay.h"
+#include "core/match/MatchStats.h"
+#include "core/players/Player.h"
+#include "view/hud/HudText.h"
+#include "view/match/MatchView.h"
+#include "view/hud/ScoreDisplay.h"
+#include "view/hud/StatisticsOverlay.h"
 
 namespace tv::test {
 namespace {

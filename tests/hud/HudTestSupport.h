@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "core/ControllerAssignment.h"
-#include "core/GameConfig.h"
-#include "core/GameCore.h"
-#include "core/InputDevice.h"
-#include "core/MatchTeam.h"
-#include "core/MatchTeams.h"
-#include "core/PlayerRecord.h"
-#include "core/SquadTeam.h"
+#include "core/control/ControllerAssignment.h"
+#include "core/support/GameConfig.h"
+#include "core/match/GameCore.h"
+#include "core/control/InputDevice.h"
+#include "core/players/MatchTeam.h"
+#include "core/players/MatchTeams.h"
+#include "core/records/PlayerRecord.h"
+#include "core/records/SquadTeam.h"
 // Relative, because code outside tests/ includes this header without tests/ on its path.
 #include "../match/MatchTestSupport.h"
 

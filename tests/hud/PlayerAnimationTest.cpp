@@ -5,11 +5,11 @@
 #include <numbers>
 
 #include "HudTestSupport.h"
-#include "core/FrameSnapshot.h"
-#include "core/HumanBrain.h"
-#include "core/MatchTeam.h"
-#include "core/Player.h"
-#include "view/MatchView.h"
+#include "core/replay/FrameSnapshot.h"
+#include "core/players/HumanBrain.h"
+#include "core/players/MatchTeam.h"
+#include "core/players/Player.h"
+#include "view/match/MatchView.h"
 
 namespace tv::test {
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "FakeJoystickBackend.h"
-#include "core/ControllerAssignment.h"
-#include "core/GameConfig.h"
-#include "input/ControllerManager.h"
-#include "input/VirtualPadDevice.h"
+#include "core/control/ControllerAssignment.h"
+#include "core/support/GameConfig.h"
+#include "input/devices/ControllerManager.h"
+#include "input/devices/VirtualPadDevice.h"
 
 namespace tv {
 namespace {

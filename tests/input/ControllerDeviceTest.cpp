@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "FakeJoystickBackend.h"
-#include "core/GameConfig.h"
-#include "input/ControllerDevice.h"
-#include "input/ControllerMappings.h"
+#include "core/support/GameConfig.h"
+#include "input/devices/ControllerDevice.h"
+#include "core/records/ControllerMappings.h"
 
 namespace tv {
 namespace {

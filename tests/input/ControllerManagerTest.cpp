@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "FakeJoystickBackend.h"
-#include "core/GameConfig.h"
-#include "input/ControllerDevice.h"
-#include "input/ControllerManager.h"
-#include "input/VirtualPadDevice.h"
+#include "core/support/GameConfig.h"
+#include "input/devices/ControllerDevice.h"
+#include "input/devices/ControllerManager.h"
+#include "input/devices/VirtualPadDevice.h"
 
 namespace tv {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Log.h"
-#include "input/ControllerMappingsSerializer.h"
+#include "core/support/Log.h"
+#include "data/settings/ControllerMappingsSerializer.h"
 
 namespace tv {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "FakeJoystickBackend.h"
-#include "input/ControllerDevice.h"
-#include "input/VirtualPadDevice.h"
+#include "input/devices/ControllerDevice.h"
+#include "input/devices/VirtualPadDevice.h"
 
 namespace tv {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "input/JoystickBackend.h"
+#include "input/devices/JoystickBackend.h"
 
 namespace tv::test {
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "core/GameConfig.h"
-#include "input/ControllerDevice.h"
-#include "input/ControllerManager.h"
-#include "input/SdlJoystickBackend.h"
+#include "core/support/GameConfig.h"
+#include "input/devices/ControllerDevice.h"
+#include "input/devices/ControllerManager.h"
+#include "input/devices/SdlJoystickBackend.h"
 
 namespace tv {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "input/VirtualPadDevice.h"
+#include "input/devices/VirtualPadDevice.h"
 
 namespace tv {
 namespace {

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "data/Championship.h"
-#include "data/PlayerFile.h"
-#include "data/TeamFile.h"
+#include "data/league/Championship.h"
+#include "data/database/PlayerFile.h"
+#include "data/database/TeamFile.h"
 #include "league/LeagueTestSupport.h"
 
 namespace tv {

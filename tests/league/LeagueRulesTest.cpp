@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "data/LeagueResultSimulator.h"
-#include "data/LeagueSchedule.h"
-#include "data/LeagueTable.h"
+#include "data/league/ResultSimulator.h"
+#include "data/league/RoundRobinSchedule.h"
+#include "data/league/LeagueTable.h"
 
 namespace tv {
 namespace {

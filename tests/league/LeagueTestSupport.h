@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/FileIO.h"
-#include "core/SquadTeam.h"
+#include "core/support/FileIO.h"
+#include "core/records/SquadTeam.h"
 #include "support/ScratchFiles.h"
 
 namespace tv::test {

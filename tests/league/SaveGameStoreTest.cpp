@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/Championship.h"
-#include "data/SaveGameStore.h"
+#include "data/league/Championship.h"
+#include "data/league/SaveGameStore.h"
 #include "league/LeagueTestSupport.h"
 
 namespace tv {

@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "MatchTestSupport.h"
-#include "core/Ball.h"
-#include "core/BallFlight.h"
-#include "core/BallSpin.h"
-#include "core/BallTrajectory.h"
-#include "core/GameMath.h"
-#include "core/MatchEntity.h"
-#include "core/PitchSurface.h"
+#include "core/ball/Ball.h"
+#include "core/ball/BallFlight.h"
+#include "core/ball/BallSpin.h"
+#include "core/ball/BallTrajectory.h"
+#include "core/maths/GameMath.h"
+#include "core/ball/MatchEntity.h"
+#include "core/ball/PitchSurface.h"
 
 namespace tv::test {
 

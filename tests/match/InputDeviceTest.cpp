@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "MatchTestSupport.h"
-#include "core/ControllerAssignment.h"
-#include "core/InputDevice.h"
+#include "core/control/ControllerAssignment.h"
+#include "core/control/InputDevice.h"
 
 namespace tv::test {
 

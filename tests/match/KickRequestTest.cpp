@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "MatchTestSupport.h"
-#include "core/Ball.h"
-#include "core/BallFlight.h"
-#include "core/BallTrajectory.h"
-#include "core/KickRequest.h"
-#include "core/MatchStates.h"
-#include "core/RestartStates.h"
+#include "core/ball/Ball.h"
+#include "core/ball/BallFlight.h"
+#include "core/ball/BallTrajectory.h"
+#include "core/ball/KickRequest.h"
+#include "core/match/MatchStates.h"
+#include "core/match/RestartStates.h"
 
 namespace tv::test {
 

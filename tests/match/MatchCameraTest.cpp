@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/MatchCamera.h"
-#include "core/MatchEntity.h"
+#include "core/match/MatchCamera.h"
+#include "core/ball/MatchEntity.h"
 
 namespace tv::test {
 

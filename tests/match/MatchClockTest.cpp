@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "MatchTestSupport.h"
-#include "core/Ball.h"
-#include "core/MatchClock.h"
-#include "core/MatchState.h"
-#include "core/MatchStates.h"
-#include "core/MatchTeam.h"
-#include "core/MatchTeams.h"
-#include "core/Referee.h"
-#include "core/RestartStates.h"
+#include "core/ball/Ball.h"
+#include "core/match/MatchClock.h"
+#include "core/match/MatchState.h"
+#include "core/match/MatchStates.h"
+#include "core/players/MatchTeam.h"
+#include "core/players/MatchTeams.h"
+#include "core/match/Referee.h"
+#include "core/match/RestartStates.h"
 
 namespace tv::test {
 

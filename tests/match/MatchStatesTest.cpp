@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "MatchTestSupport.h"
-#include "core/Ball.h"
-#include "core/KickOffState.h"
-#include "core/KickRequest.h"
-#include "core/MatchStates.h"
-#include "core/MatchTeam.h"
-#include "core/MatchTeams.h"
-#include "core/Player.h"
-#include "core/PlayOnState.h"
-#include "core/RestartStates.h"
-#include "core/StoppageState.h"
+#include "core/ball/Ball.h"
+#include "core/match/KickOffState.h"
+#include "core/ball/KickRequest.h"
+#include "core/match/MatchStates.h"
+#include "core/players/MatchTeam.h"
+#include "core/players/MatchTeams.h"
+#include "core/players/Player.h"
+#include "core/match/PlayOnState.h"
+#include "core/match/RestartStates.h"
+#include "core/match/StoppageState.h"
 
 namespace tv::test {
 

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "MatchTestSupport.h"
-#include "core/BallPlayerContact.h"
-#include "core/GoalState.h"
-#include "core/KickOffState.h"
-#include "core/MatchAI.h"
-#include "core/MatchStates.h"
-#include "core/MatchStats.h"
-#include "core/MatchTeam.h"
-#include "core/MatchTeams.h"
-#include "core/Player.h"
-#include "core/TeamControl.h"
+#include "core/players/BallPlayerContact.h"
+#include "core/match/GoalState.h"
+#include "core/match/KickOffState.h"
+#include "core/tactics/MatchAI.h"
+#include "core/match/MatchStates.h"
+#include "core/match/MatchStats.h"
+#include "core/players/MatchTeam.h"
+#include "core/players/MatchTeams.h"
+#include "core/players/Player.h"
+#include "core/players/TeamControl.h"
 
 namespace tv::test {
 

@@ -3,14 +3,14 @@
 #include <bit>
 #include <cstring>
 
-#include "core/Ball.h"
-#include "core/BallPlayerContact.h"
-#include "core/MatchClock.h"
-#include "core/MatchState.h"
-#include "core/MatchStats.h"
-#include "core/MatchTeam.h"
-#include "core/MatchTeams.h"
-#include "core/Player.h"
+#include "core/ball/Ball.h"
+#include "core/players/BallPlayerContact.h"
+#include "core/match/MatchClock.h"
+#include "core/match/MatchState.h"
+#include "core/match/MatchStats.h"
+#include "core/players/MatchTeam.h"
+#include "core/players/MatchTeams.h"
+#include "core/players/Player.h"
 
 namespace tv::test {
 

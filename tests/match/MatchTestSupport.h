@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioSink.h"
-#include "core/ControllerAssignment.h"
-#include "core/GameConfig.h"
-#include "core/GameCore.h"
-#include "core/InputDevice.h"
-#include "core/MatchCamera.h"
-#include "core/MatchDisplay.h"
-#include "core/MatchTeam.h"
-#include "core/MatchTeams.h"
-#include "core/MenuListener.h"
-#include "core/SquadTeam.h"
+#include "core/support/AudioSink.h"
+#include "core/control/ControllerAssignment.h"
+#include "core/support/GameConfig.h"
+#include "core/match/GameCore.h"
+#include "core/control/InputDevice.h"
+#include "core/match/MatchCamera.h"
+#include "core/support/MatchDisplay.h"
+#include "core/players/MatchTeam.h"
+#include "core/players/MatchTeams.h"
+#include "core/support/MenuListener.h"
+#include "core/records/SquadTeam.h"
 
 namespace tv::test {
 

@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "MatchTestSupport.h"
-#include "core/BallCollisions.h"
-#include "core/MatchAI.h"
-#include "core/MatchStates.h"
-#include "core/MatchStats.h"
-#include "core/MatchTeam.h"
-#include "core/MatchTeams.h"
-#include "core/Player.h"
-#include "core/RestartStates.h"
-#include "core/StoppageState.h"
+#include "core/ball/BallCollisions.h"
+#include "core/tactics/MatchAI.h"
+#include "core/match/MatchStates.h"
+#include "core/match/MatchStats.h"
+#include "core/players/MatchTeam.h"
+#include "core/players/MatchTeams.h"
+#include "core/players/Player.h"
+#include "core/match/RestartStates.h"
+#include "core/match/StoppageState.h"
 
 namespace tv::test {
 

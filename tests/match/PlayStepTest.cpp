@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "MatchTestSupport.h"
-#include "core/Ball.h"
-#include "core/KickRequest.h"
-#include "core/MatchAI.h"
-#include "core/MatchCamera.h"
-#include "core/MatchStates.h"
-#include "core/MatchTeam.h"
-#include "core/MatchTeams.h"
-#include "core/PeriodEndState.h"
-#include "core/Player.h"
-#include "core/Replay.h"
-#include "core/StepModes.h"
+#include "core/ball/Ball.h"
+#include "core/ball/KickRequest.h"
+#include "core/tactics/MatchAI.h"
+#include "core/match/MatchCamera.h"
+#include "core/match/MatchStates.h"
+#include "core/players/MatchTeam.h"
+#include "core/players/MatchTeams.h"
+#include "core/match/PeriodEndState.h"
+#include "core/players/Player.h"
+#include "core/replay/Replay.h"
+#include "core/match/StepModes.h"
 
 namespace tv::test {
 

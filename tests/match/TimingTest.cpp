@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "MatchTestSupport.h"
-#include "core/ActionQueue.h"
-#include "core/Fader.h"
-#include "core/FixedRateTicker.h"
-#include "core/SlowMotion.h"
+#include "core/match/ActionQueue.h"
+#include "core/match/Fader.h"
+#include "core/maths/FixedRateTicker.h"
+#include "core/match/SlowMotion.h"
 
 namespace tv::test {
 

@@ -1,4 +1,4 @@
-#include "platform/IconLoader.h"
+#include "platform/window/IconLoader.h"
 
 #include <gtest/gtest.h>
 

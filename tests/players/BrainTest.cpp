@@ -6,9 +6,9 @@
 #include <numbers>
 
 #include "PlayersTestSupport.h"
-#include "core/Ball.h"
-#include "core/MatchAI.h"
-#include "core/PlayerBrain.h"
+#include "core/ball/Ball.h"
+#include "core/tactics/MatchAI.h"
+#include "core/players/PlayerBrain.h"
 
 namespace tv::players_test {
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "PlayersTestSupport.h"
-#include "core/Ball.h"
-#include "core/BallTrajectory.h"
-#include "core/MatchAI.h"
-#include "core/PlayerBrain.h"
+#include "core/ball/Ball.h"
+#include "core/ball/BallTrajectory.h"
+#include "core/tactics/MatchAI.h"
+#include "core/players/PlayerBrain.h"
 
 namespace tv::players_test {
 namespace {

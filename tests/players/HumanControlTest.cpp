@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "PlayersTestSupport.h"
-#include "core/Ball.h"
-#include "core/BallTrajectory.h"
-#include "core/KickRequest.h"
-#include "core/MatchAI.h"
-#include "core/TeamControl.h"
+#include "core/ball/Ball.h"
+#include "core/ball/BallTrajectory.h"
+#include "core/ball/KickRequest.h"
+#include "core/tactics/MatchAI.h"
+#include "core/players/TeamControl.h"
 
 namespace tv::players_test {
 namespace {

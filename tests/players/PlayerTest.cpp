@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayersTestSupport.h"
-#include "core/PlayerBrain.h"
-#include "core/PlayerState.h"
+#include "core/players/PlayerBrain.h"
+#include "core/players/PlayerState.h"
 
 namespace tv::players_test {
 namespace {

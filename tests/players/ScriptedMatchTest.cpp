@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "PlayersTestSupport.h"
-#include "core/Ball.h"
-#include "core/MatchAI.h"
+#include "core/ball/Ball.h"
+#include "core/tactics/MatchAI.h"
 
 namespace tv::players_test {
 namespace {

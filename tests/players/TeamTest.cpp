@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "PlayersTestSupport.h"
-#include "core/TeamControl.h"
+#include "core/players/TeamControl.h"
 
 namespace tv::players_test {
 namespace {

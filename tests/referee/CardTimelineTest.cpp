@@ -7,13 +7,13 @@
 #include <string>
 
 #include "RefereeFixture.h"
-#include "core/CardState.h"
-#include "core/MatchCamera.h"
-#include "core/MatchStates.h"
-#include "core/MatchStats.h"
-#include "core/Referee.h"
-#include "core/RestartStates.h"
-#include "core/StoppageState.h"
+#include "core/match/CardState.h"
+#include "core/match/MatchCamera.h"
+#include "core/match/MatchStates.h"
+#include "core/match/MatchStats.h"
+#include "core/match/Referee.h"
+#include "core/match/RestartStates.h"
+#include "core/match/StoppageState.h"
 
 namespace tv::test {
 

@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "RefereeFixture.h"
-#include "core/BallCollisions.h"
-#include "core/CardState.h"
-#include "core/Log.h"
-#include "core/MatchCamera.h"
-#include "core/MatchStates.h"
-#include "core/MatchStats.h"
-#include "core/PlayerState.h"
-#include "core/Referee.h"
-#include "core/RestartStates.h"
-#include "core/StoppageState.h"
+#include "core/ball/BallCollisions.h"
+#include "core/match/CardState.h"
+#include "core/support/Log.h"
+#include "core/match/MatchCamera.h"
+#include "core/match/MatchStates.h"
+#include "core/match/MatchStats.h"
+#include "core/players/PlayerState.h"
+#include "core/match/Referee.h"
+#include "core/match/RestartStates.h"
+#include "core/match/StoppageState.h"
 
 namespace tv::test {
 

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "RefereeFixture.h"
-#include "core/GoalState.h"
-#include "core/KickOffState.h"
-#include "core/MatchStates.h"
-#include "core/MatchStats.h"
-#include "core/StepModes.h"
+#include "core/match/GoalState.h"
+#include "core/match/KickOffState.h"
+#include "core/match/MatchStates.h"
+#include "core/match/MatchStats.h"
+#include "core/match/StepModes.h"
 
 namespace tv::test {
 

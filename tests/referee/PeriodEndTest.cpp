@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "RefereeFixture.h"
-#include "core/KickOffState.h"
-#include "core/MatchClock.h"
-#include "core/MatchStates.h"
-#include "core/PeriodEndState.h"
-#include "core/Referee.h"
-#include "core/RestartStates.h"
-#include "core/StepModes.h"
-#include "core/StoppageState.h"
+#include "core/match/KickOffState.h"
+#include "core/match/MatchClock.h"
+#include "core/match/MatchStates.h"
+#include "core/match/PeriodEndState.h"
+#include "core/match/Referee.h"
+#include "core/match/RestartStates.h"
+#include "core/match/StepModes.h"
+#include "core/match/StoppageState.h"
 
 namespace tv::test {
 

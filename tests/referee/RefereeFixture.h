@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "match/MatchTestSupport.h"
-#include "core/GameMath.h"
-#include "core/MatchTeam.h"
-#include "core/MatchTeams.h"
-#include "core/Player.h"
-#include "core/Random.h"
+#include "core/maths/GameMath.h"
+#include "core/players/MatchTeam.h"
+#include "core/players/MatchTeams.h"
+#include "core/players/Player.h"
+#include "core/maths/Random.h"
 
 namespace tv::test {
 

@@ -11,14 +11,14 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "core/GameConfig.h"
-#include "platform/Files.h"
-#include "platform/SpriteBatch.h"
-#include "view/BallMesh.h"
-#include "view/PitchGeometry.h"
-#include "view/PitchRenderer.h"
-#include "view/SpritePlayerRenderer.h"
-#include "view/SpriteRegion.h"
+#include "core/support/GameConfig.h"
+#include "platform/files/Files.h"
+#include "platform/gfx/SpriteBatch.h"
+#include "view/render/BallMesh.h"
+#include "view/render/PitchGeometry.h"
+#include "view/render/PitchRenderer.h"
+#include "view/render/SpritePlayerRenderer.h"
+#include "view/render/SpriteRegion.h"
 
 namespace tv {
 namespace {

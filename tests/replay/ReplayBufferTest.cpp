@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ReplayTestSupport.h"
-#include "core/Log.h"
+#include "core/support/Log.h"
 
 namespace tv::test {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ReplayTestSupport.h"
-#include "core/MatchAI.h"
+#include "core/tactics/MatchAI.h"
 
 namespace tv::test {
 

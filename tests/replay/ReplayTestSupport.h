@@ -9,18 +9,18 @@
 #include <memory>
 #include <vector>
 
-#include "core/Ball.h"
-#include "core/FrameSnapshot.h"
-#include "core/GameConfig.h"
-#include "core/GameCore.h"
-#include "core/MatchCamera.h"
-#include "core/MatchState.h"
-#include "core/MatchStateId.h"
-#include "core/MatchTeam.h"
-#include "core/MatchTeams.h"
-#include "core/Player.h"
-#include "core/Replay.h"
-#include "core/StepModes.h"
+#include "core/ball/Ball.h"
+#include "core/replay/FrameSnapshot.h"
+#include "core/support/GameConfig.h"
+#include "core/match/GameCore.h"
+#include "core/match/MatchCamera.h"
+#include "core/match/MatchState.h"
+#include "core/match/MatchStateId.h"
+#include "core/players/MatchTeam.h"
+#include "core/players/MatchTeams.h"
+#include "core/players/Player.h"
+#include "core/replay/Replay.h"
+#include "core/match/StepModes.h"
 #include "match/MatchTestSupport.h"
 
 namespace tv::test {

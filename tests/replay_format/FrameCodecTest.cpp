@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/FrameCodec.h"
-#include "core/ReplayCursor.h"
+#include "core/replay/FrameCodec.h"
+#include "core/replay/ReplayCursor.h"
 
 namespace tv {
 namespace {

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/FrameCodec.h"
-#include "core/FrameSnapshot.h"
-#include "core/ReplayCursor.h"
+#include "core/replay/FrameCodec.h"
+#include "core/replay/FrameSnapshot.h"
+#include "core/replay/ReplayCursor.h"
 
 namespace tv {
 namespace {

@@ -3,16 +3,16 @@
 
 #include <functional>
 
-#include "core/GameCore.h"
-#include "core/KickOffState.h"
-#include "core/MatchCamera.h"
-#include "core/MatchStates.h"
-#include "core/MatchTeam.h"
-#include "core/MatchTeams.h"
-#include "core/Player.h"
-#include "core/PlayerBrain.h"
-#include "core/RestartStates.h"
-#include "core/Tactics.h"
+#include "core/match/GameCore.h"
+#include "core/match/KickOffState.h"
+#include "core/match/MatchCamera.h"
+#include "core/match/MatchStates.h"
+#include "core/players/MatchTeam.h"
+#include "core/players/MatchTeams.h"
+#include "core/players/Player.h"
+#include "core/players/PlayerBrain.h"
+#include "core/match/RestartStates.h"
+#include "core/tactics/Tactics.h"
 #include "match/MatchTestSupport.h"
 
 namespace tv::test {

@@ -7,12 +7,12 @@
 #include <cmath>
 #include <vector>
 
-#include "core/Ball.h"
-#include "core/BallCollisions.h"
-#include "core/GoalFrame.h"
-#include "core/MatchAI.h"
-#include "core/PlayerState.h"
-#include "core/Referee.h"
+#include "core/ball/Ball.h"
+#include "core/ball/BallCollisions.h"
+#include "core/ball/GoalFrame.h"
+#include "core/tactics/MatchAI.h"
+#include "core/players/PlayerState.h"
+#include "core/match/Referee.h"
 #include "restarts/RestartFixture.h"
 
 namespace tv::test {

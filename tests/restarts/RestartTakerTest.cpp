@@ -7,11 +7,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/Ball.h"
-#include "core/GameMath.h"
-#include "core/KickRequest.h"
-#include "core/MatchAI.h"
-#include "core/Referee.h"
+#include "core/ball/Ball.h"
+#include "core/maths/GameMath.h"
+#include "core/ball/KickRequest.h"
+#include "core/tactics/MatchAI.h"
+#include "core/match/Referee.h"
 #include "restarts/RestartFixture.h"
 
 namespace tv::test {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/GameCore.h"
-#include "core/MatchCamera.h"
-#include "data/GameSettings.h"
+#include "core/match/GameCore.h"
+#include "core/match/MatchCamera.h"
+#include "data/settings/GameSettings.h"
 
 namespace tv {
 namespace {

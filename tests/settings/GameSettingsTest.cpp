@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameMath.h"
-#include "data/GameSettings.h"
+#include "core/maths/GameMath.h"
+#include "data/settings/GameSettings.h"
 
 namespace tv {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/SettingsStore.h"
+#include "data/settings/SettingsStore.h"
 #include "settings/SettingsTestSupport.h"
 
 namespace tv {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/FileIO.h"
+#include "core/support/FileIO.h"
 #include "support/ScratchFiles.h"
 
 namespace tv::test {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TacticsFile.h"
+#include "core/tactics/TacticsFile.h"
 
 namespace tv::test {
 

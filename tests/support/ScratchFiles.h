@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include "core/Log.h"
+#include "core/support/Log.h"
 
 namespace tv::test {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/TeamKit.h"
+#include "core/records/TeamKit.h"
 
 namespace tv::test {
 

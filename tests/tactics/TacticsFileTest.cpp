@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/FileIO.h"
-#include "core/GoalEnd.h"
-#include "core/TacticsFile.h"
-#include "core/Vec3.h"
+#include "core/support/FileIO.h"
+#include "core/ball/GoalEnd.h"
+#include "core/tactics/TacticsFile.h"
+#include "core/maths/Vec3.h"
 
 namespace tv {
 namespace {

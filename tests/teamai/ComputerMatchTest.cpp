@@ -6,11 +6,11 @@
 #include <array>
 #include <cmath>
 
-#include "core/Ball.h"
-#include "core/BallCollisions.h"
-#include "core/BallTrajectory.h"
-#include "core/MatchClock.h"
-#include "core/MatchStats.h"
+#include "core/ball/Ball.h"
+#include "core/ball/BallCollisions.h"
+#include "core/ball/BallTrajectory.h"
+#include "core/match/MatchClock.h"
+#include "core/match/MatchStats.h"
 #include "TeamAiFixture.h"
 
 namespace tv::test {

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/Ball.h"
-#include "core/BallCollisions.h"
-#include "core/BallTrajectory.h"
+#include "core/ball/Ball.h"
+#include "core/ball/BallCollisions.h"
+#include "core/ball/BallTrajectory.h"
 #include "TeamAiFixture.h"
 
 namespace tv::test {

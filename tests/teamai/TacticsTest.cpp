@@ -6,9 +6,9 @@
 #include <cmath>
 #include <set>
 
-#include "core/BallCollisions.h"
-#include "core/GoalEnd.h"
-#include "core/Referee.h"
+#include "core/ball/BallCollisions.h"
+#include "core/ball/GoalEnd.h"
+#include "core/match/Referee.h"
 #include "TeamAiFixture.h"
 
 namespace tv::test {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "core/BallPlayerContact.h"
-#include "core/GameConfig.h"
-#include "core/GameCore.h"
-#include "core/MatchAI.h"
-#include "core/MatchTeam.h"
-#include "core/MatchTeams.h"
-#include "core/Player.h"
-#include "core/Tactics.h"
-#include "core/TacticsFile.h"
+#include "core/players/BallPlayerContact.h"
+#include "core/support/GameConfig.h"
+#include "core/match/GameCore.h"
+#include "core/tactics/MatchAI.h"
+#include "core/players/MatchTeam.h"
+#include "core/players/MatchTeams.h"
+#include "core/players/Player.h"
+#include "core/tactics/Tactics.h"
+#include "core/tactics/TacticsFile.h"
 #include "match/MatchTestSupport.h"
 #include "support/BuiltInTactics.h"
 

@@ -19,11 +19,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/FileIO.h"
-#include "core/SquadTeam.h"
-#include "data/PlayerFile.h"
-#include "data/TeamFile.h"
-#include "data/Utf16.h"
+#include "core/support/FileIO.h"
+#include "core/records/SquadTeam.h"
+#include "data/database/PlayerFile.h"
+#include "data/database/TeamFile.h"
+#include "data/database/Utf16.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "Encoders.h"
 #include "Sounds.h"
 
-#include "core/FileIO.h"
+#include "core/support/FileIO.h"
 
 #include <cstdio>
 #include <exception>

@@ -14,8 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/FileIO.h"
-#include "core/TacticsFile.h"
+#include "core/support/FileIO.h"
+#include "core/tactics/TacticsFile.h"
 
 namespace {
 

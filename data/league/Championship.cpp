@@ -1,0 +1,245 @@
+#include "data/league/Championship.h"
+
+#include <set>
+#include <system_error>
+
+#include "core/support/Log.h"
+
+namespace tv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaxGoals = 32767;  // what a 16-bit result record holds
+
+// The league's rules over its teams; refuses a league that cannot be played.
+LeagueFormat makeFormat(const ChampionshipTeamFile& teams, const fs::path& folder) {
+    LeagueFormat format;
+    format.teams = teams.teams();
+    const std::string where = folder.string() + ": ";
+    if (format.teams.empty()) throw ChampionshipError(where + "the league has no teams");
+    if (format.teamCount() % 2 != 0) {
+        throw ChampionshipError(where + "the league has an odd number of teams (" +
+                                std::to_string(format.teamCount()) + ")");
+    }
+    int users = 0;
+    for (const LeagueTeam* team : format.teams) users += team->isUserTeam ? 1 : 0;
+    if (users != 1) {
+        throw ChampionshipError(where + "the league has " + std::to_string(users) +
+                                " user teams instead of exactly one");
+    }
+    return format;
+}
+
+ResultSimulator makeSimulator(std::optional<std::uint64_t> seed) {
+    return seed ? ResultSimulator(*seed) : ResultSimulator();
+}
+
+std::unique_ptr<PlayerFile> openPlayers(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        throw RecordFileError(RecordFileError::Kind::Io, file, "the league's players file is missing");
+    }
+    if (fs::file_size(file, ec) == 0 || ec) {
+        throw RecordFileError(RecordFileError::Kind::BadLength, file, "the league's players file is empty");
+    }
+    return std::make_unique<PlayerFile>(file);
+}
+
+}  // namespace
+
+std::unique_ptr<Championship> Championship::create(const fs::path& folder, const std::vector<const SquadTeam*>& teams,
+                                                   int userTeamIndex, const ChampionshipSettings& settings,
+                                                   std::optional<std::uint64_t> simulatorSeed) {
+    const std::string where = folder.string() + ": ";
+    if (teams.empty()) throw ChampionshipError(where + "a league needs teams");
+    if (teams.size() % 2 != 0) {
+        throw ChampionshipError(where + "a league needs an even number of teams (" + std::to_string(teams.size()) +
+                                " chosen)");
+    }
+    int users = 0;
+    std::set<const SquadTeam*> distinct;
+    for (const SquadTeam* team : teams) {
+        if (!team) throw std::invalid_argument("A chosen team is missing.");
+        if (!distinct.insert(team).second) throw ChampionshipError(where + "team '" + team->name + "' is chosen twice");
+        users += team->index == userTeamIndex ? 1 : 0;
+    }
+    if (users != 1) {
+        throw ChampionshipError(where + "the user's team must be one of the chosen teams, exactly once");
+    }
+    std::error_code ec;
+    for (const char* file : {ChampionshipFiles::kInfo, ChampionshipFiles::kSettings, ChampionshipFiles::kResults,
+                             ChampionshipFiles::kPlayers, ChampionshipFiles::kTeams}) {
+        if (fs::exists(folder / file, ec)) {
+            throw ChampionshipError(where + "the folder still holds a save game ('" + file + "')");
+        }
+    }
+    const bool folderExisted = fs::is_directory(folder, ec);
+    fs::create_directories(folder, ec);
+    if (ec) throw ChampionshipError(where + "cannot create the save-game folder: " + ec.message());
+
+    std::unique_ptr<PlayerFile> players;
+    std::unique_ptr<ChampionshipTeamFile> teamsFile;
+    try {
+        players = std::make_unique<PlayerFile>(folder / ChampionshipFiles::kPlayers);
+        teamsFile = ChampionshipTeamFile::create(folder / ChampionshipFiles::kTeams, *players, teams, userTeamIndex);
+        return std::unique_ptr<Championship>(
+            new Championship(folder, std::move(players), std::move(teamsFile), settings, simulatorSeed, false));
+    } catch (...) {
+        // Every league file here is this call's own (none existed before): a half-made
+        // league must not be left for the slot list to show.
+        teamsFile.reset();
+        players.reset();
+        std::error_code ignored;
+        fs::remove(folder / ChampionshipFiles::kTeams, ignored);
+        fs::remove(folder / ChampionshipFiles::kPlayers, ignored);
+        if (!folderExisted) fs::remove(folder, ignored);
+        throw;
+    }
+}
+
+std::unique_ptr<Championship> Championship::open(const fs::path& folder, std::optional<std::uint64_t> simulatorSeed) {
+    auto players = openPlayers(folder / ChampionshipFiles::kPlayers);
+    auto teamsFile = ChampionshipTeamFile::open(folder / ChampionshipFiles::kTeams, *players);
+    const ChampionshipSettings settings = ChampionshipFiles(folder).readSettings();
+    return std::unique_ptr<Championship>(
+        new Championship(folder, std::move(players), std::move(teamsFile), settings, simulatorSeed, true));
+}
+
+Championship::Championship(fs::path folder, std::unique_ptr<PlayerFile> players,
+                           std::unique_ptr<ChampionshipTeamFile> teams, const ChampionshipSettings& settings,
+                           std::optional<std::uint64_t> simulatorSeed, bool loadStoredResults)
+    : files_(std::move(folder)),
+      playersFile_(std::move(players)),
+      teamsFile_(std::move(teams)),
+      format_(makeFormat(*teamsFile_, files_.folder())),
+      schedule_(RoundRobinSchedule::build(format_)),
+      table_(format_.teams),
+      simulator_(makeSimulator(simulatorSeed)),
+      settings_(settings) {
+    for (LeagueTeam* team : format_.teams) {
+        if (team->isUserTeam) userTeams_.push_back(team);
+    }
+    if (loadStoredResults) {
+        const auto results = files_.loadResults(static_cast<int>(schedule_.fixtures().size()));
+        for (const auto& [number, result] : results) {
+            recordResult(*schedule_.fixture(number), result, false);
+        }
+    }
+    currentMatchDayIndex_ = firstIncompleteMatchDay();
+    table_.sort();
+}
+
+Championship::~Championship() { close(); }
+
+void Championship::close() {
+    if (teamsFile_) teamsFile_->close();
+    if (playersFile_) playersFile_->close();
+}
+
+const MatchDay& Championship::currentMatchDay() const {
+    if (isFinished()) throw std::logic_error("The league is finished: there is no current match day.");
+    return schedule_.matchDays()[static_cast<std::size_t>(currentMatchDayIndex_)];
+}
+
+const MatchDay* Championship::previousMatchDay() const {
+    if (currentMatchDayIndex_ <= 0) return nullptr;
+    return &schedule_.matchDays()[static_cast<std::size_t>(currentMatchDayIndex_ - 1)];
+}
+
+Fixture* Championship::userFixture() const {
+    if (isFinished()) return nullptr;
+    for (Fixture* fixture : currentMatchDay().fixtures) {
+        if (fixture->home().isUserTeam || fixture->away().isUserTeam) return fixture;
+    }
+    return nullptr;
+}
+
+LeagueTeam* Championship::opponentOf(const LeagueTeam& team) const {
+    if (isFinished()) return nullptr;
+    for (Fixture* fixture : currentMatchDay().fixtures) {
+        if (&fixture->home() == &team) return &fixture->away();
+        if (&fixture->away() == &team) return &fixture->home();
+    }
+    return nullptr;
+}
+
+Fixture& Championship::ownFixture(const TeamPairing& pairing) {
+    const auto* fixture = dynamic_cast<const Fixture*>(&pairing);
+    Fixture* own = fixture ? schedule_.fixture(fixture->number()) : nullptr;
+    if (!own || own != fixture) throw std::invalid_argument("The pairing is not a fixture of this league.");
+    return *own;
+}
+
+void Championship::applyToTable(const Fixture& fixture, const MatchResult& result, int sign) {
+    TableRow& home = fixture.home().tableRow;
+    TableRow& away = fixture.away().tableRow;
+    home.played += sign;
+    away.played += sign;
+    home.goalsFor += sign * result.homeGoals;
+    home.goalsAgainst += sign * result.awayGoals;
+    away.goalsFor += sign * result.awayGoals;
+    away.goalsAgainst += sign * result.homeGoals;
+    if (result.homeGoals > result.awayGoals) {
+        home.won += sign;
+        home.points += sign * format_.pointsForWin;
+        away.lost += sign;
+    } else if (result.awayGoals > result.homeGoals) {
+        away.won += sign;
+        away.points += sign * format_.pointsForWin;
+        home.lost += sign;
+    } else {
+        home.drawn += sign;
+        away.drawn += sign;
+        home.points += sign * format_.pointsForDraw;
+        away.points += sign * format_.pointsForDraw;
+    }
+}
+
+bool Championship::recordResult(const TeamPairing& pairing, const MatchResult& result, bool persist,
+                                std::string* error) {
+    Fixture& fixture = ownFixture(pairing);
+    if (result.homeGoals < 0 || result.awayGoals < 0 || result.homeGoals > kMaxGoals || result.awayGoals > kMaxGoals) {
+        throw std::invalid_argument("Goals must be 0.." + std::to_string(kMaxGoals) + ".");
+    }
+    if (const auto& old = fixture.result()) applyToTable(fixture, *old, -1);
+    applyToTable(fixture, result, +1);
+    fixture.setResult(result);
+    if (!persist) return true;
+    return files_.appendResult(fixture, error);
+}
+
+bool Championship::finishMatchDay(std::string* error) {
+    const MatchDay& day = currentMatchDay();
+    const int matchMinutes = 2 * value(settings_.matchSettings.duration);
+    bool saved = true;
+    for (Fixture* fixture : day.fixtures) {
+        if (fixture->hasResult()) continue;
+        const MatchResult result = simulator_.simulate(matchMinutes, *fixture);
+        std::string why;
+        if (!recordResult(*fixture, result, true, &why) && saved) {
+            saved = false;
+            if (error) *error = why;
+        }
+    }
+    table_.sort();
+    currentMatchDayIndex_ = firstIncompleteMatchDay();
+    return saved;
+}
+
+int Championship::firstIncompleteMatchDay() const {
+    const auto& days = schedule_.matchDays();
+    for (std::size_t m = 0; m < days.size(); ++m) {
+        for (const Fixture* fixture : days[m].fixtures) {
+            if (!fixture->hasResult()) return static_cast<int>(m);
+        }
+    }
+    return static_cast<int>(days.size());
+}
+
+bool Championship::writeInfo(std::string* error) const { return files_.writeInfo(currentMatchDayIndex_, error); }
+
+bool Championship::writeSettings(std::string* error) const { return files_.writeSettings(settings_, error); }
+
+}  // namespace tv

@@ -1,0 +1,157 @@
+#include "platform/gfx/Texture.h"
+
+#include <epoxy/gl.h>
+
+#include <climits>
+#include <stdexcept>
+#include <utility>
+
+#include <stb_image.h>
+
+#include "core/support/FileIO.h"
+#include "platform/files/Files.h"
+
+namespace tv {
+
+std::uint32_t Pixmap::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) throw std::out_of_range("Pixmap::pixel: outside the image");
+    std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    return (std::uint32_t{rgba[i]} << 24) | (std::uint32_t{rgba[i + 1]} << 16) | (std::uint32_t{rgba[i + 2]} << 8) |
+           std::uint32_t{rgba[i + 3]};
+}
+
+std::optional<Pixmap> decodeImage(std::span<const std::uint8_t> bytes, std::string* error) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        if (error) *error = "not an image";
+        return std::nullopt;
+    }
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+    if (!pixels) {
+        if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "cannot decode";
+        return std::nullopt;
+    }
+    Pixmap image;
+    image.width = width;
+    image.height = height;
+    image.rgba.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    stbi_image_free(pixels);
+    return image;
+}
+
+std::optional<Pixmap> loadImageAsset(std::string_view name, std::string* error) {
+    std::string why;
+    std::optional<std::vector<std::uint8_t>> bytes = files::readAsset(name, &why);
+    if (!bytes) {
+        if (error) *error = std::string(name) + ": " + (why.empty() ? "no such resource" : why);
+        return std::nullopt;
+    }
+    std::optional<Pixmap> image = decodeImage(*bytes, &why);
+    if (!image && error) *error = std::string(name) + ": " + why;
+    return image;
+}
+
+namespace {
+GLint glFilter(TextureFilter filter) { return filter == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST; }
+GLint glWrap(TextureWrap wrap) {
+    switch (wrap) {
+        case TextureWrap::Repeat: return GL_REPEAT;
+        case TextureWrap::MirroredRepeat: return GL_MIRRORED_REPEAT;
+        case TextureWrap::ClampToEdge: break;
+    }
+    return GL_CLAMP_TO_EDGE;
+}
+}  // namespace
+
+Texture::Texture(int width, int height, const void* rgba) : width_(width), height_(height) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("Texture: size must be positive.");
+    glGenTextures(1, &handle_);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, glFilter(minFilter_));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, glFilter(magFilter_));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, glWrap(uWrap_));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, glWrap(vWrap_));
+}
+
+Texture::Texture(const Pixmap& image) : Texture(image.width, image.height, image.rgba.data()) {}
+
+Texture Texture::fromAsset(std::string_view name) {
+    std::string error;
+    std::optional<Pixmap> image = loadImageAsset(name, &error);
+    if (!image) throw std::runtime_error("cannot load texture " + error);
+    return Texture(*image);
+}
+
+Texture Texture::fromFile(const std::filesystem::path& path) {
+    std::string error;
+    std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(path, &error);
+    if (!bytes) throw std::runtime_error("cannot load texture " + path.string() + ": " + error);
+    std::optional<Pixmap> image = decodeImage(*bytes, &error);
+    if (!image) throw std::runtime_error("cannot load texture " + path.string() + ": " + error);
+    return Texture(*image);
+}
+
+Texture::~Texture() { release(); }
+
+Texture::Texture(Texture&& other) noexcept
+    : handle_(std::exchange(other.handle_, 0u)),
+      width_(other.width_),
+      height_(other.height_),
+      minFilter_(other.minFilter_),
+      magFilter_(other.magFilter_),
+      uWrap_(other.uWrap_),
+      vWrap_(other.vWrap_) {}
+
+Texture& Texture::operator=(Texture&& other) noexcept {
+    if (this != &other) {
+        release();
+        handle_ = std::exchange(other.handle_, 0u);
+        width_ = other.width_;
+        height_ = other.height_;
+        minFilter_ = other.minFilter_;
+        magFilter_ = other.magFilter_;
+        uWrap_ = other.uWrap_;
+        vWrap_ = other.vWrap_;
+    }
+    return *this;
+}
+
+void Texture::release() {
+    if (handle_ != 0) {
+        glDeleteTextures(1, &handle_);
+        handle_ = 0;
+    }
+}
+
+void Texture::upload(const void* rgba) {
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+void Texture::setFilter(TextureFilter minFilter, TextureFilter magFilter) {
+    minFilter_ = minFilter;
+    magFilter_ = magFilter;
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, glFilter(minFilter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, glFilter(magFilter));
+}
+
+void Texture::setWrap(TextureWrap u, TextureWrap v) {
+    uWrap_ = u;
+    vWrap_ = v;
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, glWrap(u));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, glWrap(v));
+}
+
+void Texture::bind(int unit) const {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, handle_);
+}
+
+}  // namespace tv

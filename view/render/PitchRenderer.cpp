@@ -1,0 +1,140 @@
+#include "view/render/PitchRenderer.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "core/maths/ColorUtil.h"
+#include "core/support/GameConfig.h"
+#include "platform/gfx/ShaderProgram.h"
+#include "platform/gfx/SpriteBatch.h"
+#include "view/render/GameCamera.h"
+#include "view/render/PitchGeometry.h"
+
+namespace tv {
+
+namespace {
+
+std::vector<VertexAttribute> texturedLayout() {
+    return {VertexAttribute::position(3), VertexAttribute::colorPacked(), VertexAttribute::texCoords(0)};
+}
+
+std::vector<VertexAttribute> flatLayout() { return {VertexAttribute::position(3), VertexAttribute::colorPacked()}; }
+
+template <typename Vertex>
+std::unique_ptr<Mesh> staticMesh(const std::vector<Vertex>& vertices, std::vector<VertexAttribute> layout) {
+    auto mesh = std::make_unique<Mesh>(true, static_cast<int>(vertices.size()), 0, std::move(layout));
+    if (mesh->vertexSize() != static_cast<int>(sizeof(Vertex)))
+        throw std::logic_error("PitchRenderer: vertex layout does not match the vertex type.");
+    mesh->setVertices(vertices.data(), vertices.size() * sizeof(Vertex));
+    return mesh;
+}
+
+Texture loadTexture(const std::string& name, TextureWrap wrap) {
+    Texture texture = Texture::fromAsset(name);
+    texture.setFilter(TextureFilter::Linear, TextureFilter::Linear);
+    texture.setWrap(wrap, wrap);
+    return texture;
+}
+
+// y' = 105 - y: the far goal drawn with the near goal's meshes.
+const glm::mat4 kFarGoal = glm::scale(glm::translate(glm::mat4(1.f), glm::vec3(0.f, pitch::kLength, 0.f)),
+                                      glm::vec3(1.f, -1.f, 1.f));
+
+}  // namespace
+
+PitchRenderer::PitchRenderer(const GameCamera& camera, const ShaderProgram& flatShader,
+                             const ShaderProgram& spriteShader)
+    : camera_(camera), flatShader_(flatShader), spriteShader_(spriteShader) {
+    ground_ = staticMesh(pitch::groundVertices(), texturedLayout());
+    shading_ = staticMesh(pitch::shadingVertices(), texturedLayout());
+    markings_ = staticMesh(pitch::markingVertices(), texturedLayout());
+    net_ = staticMesh(pitch::netVertices(), texturedLayout());
+    frame_ = staticMesh(pitch::goalFrameVertices(), flatLayout());
+    frameShadow_ = staticMesh(pitch::goalFrameShadowVertices(GameConfig::lightDirection), flatLayout());
+    netTexture_ = std::make_unique<Texture>(loadTexture("gfx/net.png", TextureWrap::Repeat));
+}
+
+PitchRenderer::~PitchRenderer() = default;
+
+std::uint32_t PitchRenderer::dirtColour(PitchSurface surface) {
+    const std::uint32_t argb = tint(surface);
+    return argb == 0 ? 0u : packColor(ColorUtil::toColor(argb));
+}
+
+bool PitchRenderer::loadSurface() { return loadSurface(GameConfig::get().pitchSurface); }
+
+bool PitchRenderer::loadSurface(PitchSurface surface) {
+    if (surface_ == surface) return false;
+    std::string folder = "gfx/pitches/";
+    for (char c : name(surface)) folder += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    // Load all four before letting go of the old ones, so a missing file changes nothing.
+    auto textures = std::make_unique<SurfaceTextures>(SurfaceTextures{
+        loadTexture(folder + "/pitch.png", TextureWrap::Repeat),
+        loadTexture(folder + "/pitchShading.png", TextureWrap::ClampToEdge),
+        loadTexture(folder + "/dirt.png", TextureWrap::ClampToEdge),
+        loadTexture(folder + "/lines.png", TextureWrap::Repeat)});
+    textures_ = std::move(textures);
+    dirtColour_ = dirtColour(surface);
+    dirt_.reset();
+    if (dirtColour_ != 0) dirt_ = staticMesh(pitch::dirtVertices(dirtColour_), texturedLayout());
+    surface_ = surface;
+    return true;
+}
+
+void PitchRenderer::draw() {
+    if (!textures_) throw std::logic_error("PitchRenderer.draw: no pitch surface is loaded.");
+    spriteShader_.bind();
+    spriteShader_.setUniformMatrix("u_projTrans", camera_.combined);
+    spriteShader_.setUniformi("u_texture", 0);
+    glDisable(GL_BLEND);
+    textures_->pitch.bind(0);
+    ground_->render(spriteShader_, Primitive::Triangles);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    textures_->shading.bind(0);
+    shading_->render(spriteShader_, Primitive::Triangles);
+    textures_->lines.bind(0);
+    markings_->render(spriteShader_, Primitive::Triangles);
+    if (dirt_) {
+        textures_->dirt.bind(0);
+        dirt_->render(spriteShader_, Primitive::Triangles);
+    }
+    flatShader_.bind();
+    flatShader_.setUniformMatrix("u_projTrans", camera_.combined);
+    frameShadow_->render(flatShader_, Primitive::Triangles);
+}
+
+void PitchRenderer::drawNets() {
+    if (!net_) throw std::logic_error("PitchRenderer.drawNets: the renderer is disposed.");
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (const glm::mat4& projection : {camera_.combined, camera_.combined * kFarGoal}) {
+        spriteShader_.bind();
+        spriteShader_.setUniformMatrix("u_projTrans", projection);
+        spriteShader_.setUniformi("u_texture", 0);
+        netTexture_->bind(0);
+        net_->render(spriteShader_, Primitive::Triangles);
+        flatShader_.bind();
+        flatShader_.setUniformMatrix("u_projTrans", projection);
+        frame_->render(flatShader_, Primitive::Triangles);
+    }
+}
+
+void PitchRenderer::dispose() {
+    ground_.reset();
+    shading_.reset();
+    markings_.reset();
+    dirt_.reset();
+    net_.reset();
+    frame_.reset();
+    frameShadow_.reset();
+    netTexture_.reset();
+    textures_.reset();
+    surface_.reset();
+}
+
+}  // namespace tv

@@ -1,0 +1,72 @@
+#pragma once
+// The ground, the chalk markings, the worn goal mouths, the goal frames with their shadows
+// and the nets, as static meshes in pitch coordinates seen through the game camera. The
+// textures of a surface are loaded only when the surface changes between matches.
+
+#include <memory>
+#include <optional>
+
+#include "core/ball/PitchSurface.h"
+#include "platform/gfx/Mesh.h"
+#include "platform/gfx/Texture.h"
+
+namespace tv {
+
+class GameCamera;
+class ShaderProgram;
+
+class PitchRenderer {
+public:
+    // Builds every mesh but the dirt patches and loads "gfx/net.png" (std::runtime_error
+    // naming it when missing). Everything is lent and must outlive the renderer.
+    PitchRenderer(const GameCamera& camera, const ShaderProgram& flatShader, const ShaderProgram& spriteShader);
+    ~PitchRenderer();
+    PitchRenderer(const PitchRenderer&) = delete;
+    PitchRenderer& operator=(const PitchRenderer&) = delete;
+
+    // Loads the four textures of GameConfig's pitch surface when it differs from the one
+    // loaded last, and rebuilds the dirt patches in the surface's tint (none for a tint of
+    // 0). Returns whether it loaded. A missing texture throws std::runtime_error naming it
+    // and leaves the old surface in place.
+    bool loadSurface();
+    bool loadSurface(PitchSurface surface);
+    std::optional<PitchSurface> loadedSurface() const { return surface_; }
+
+    // Ground, shading, markings and dirt with the sprite shader, then the frame shadows with
+    // the flat shader. Leaves GL_BLEND on. Contract: a surface is loaded.
+    void draw();
+    // Net and frame of the near goal, then of the far goal through the mirror y' = 105 - y.
+    // Turns culling off and blending on.
+    void drawNets();
+
+    // Releases meshes and textures early; the renderer must not be used afterwards.
+    void dispose();
+
+    // The surface's tint as a vertex colour (packColor bytes); 0 for a tint of 0.
+    static std::uint32_t dirtColour(PitchSurface surface);
+
+private:
+    struct SurfaceTextures {
+        Texture pitch;
+        Texture shading;
+        Texture dirt;
+        Texture lines;
+    };
+
+    const GameCamera& camera_;
+    const ShaderProgram& flatShader_;
+    const ShaderProgram& spriteShader_;
+    std::unique_ptr<Mesh> ground_;
+    std::unique_ptr<Mesh> shading_;
+    std::unique_ptr<Mesh> markings_;
+    std::unique_ptr<Mesh> dirt_;
+    std::unique_ptr<Mesh> net_;
+    std::unique_ptr<Mesh> frame_;
+    std::unique_ptr<Mesh> frameShadow_;
+    std::unique_ptr<Texture> netTexture_;
+    std::unique_ptr<SurfaceTextures> textures_;
+    std::optional<PitchSurface> surface_;
+    std::uint32_t dirtColour_ = 0;
+};
+
+}  // namespace tv
