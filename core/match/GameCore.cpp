@@ -150,7 +150,7 @@ void GameCore::attachListeners(MatchDisplay* display, AudioSink* audio, MenuList
 }
 
 void GameCore::startMatch(const ControllerAssignment& assignment, const std::vector<InputDevice*>& allDevices) {
-    // There is no formation in code: a match without the tactics table would be nonsense.
+    // There is no formation in code: without the table the teams would have no places.
     for (int i = 0; i < 2; ++i) {
         if (!teams_->team(i).tactics().hasTable()) {
             throw std::logic_error("startMatch: no tactics table; call setTactics with the built-in tactics file first");
