@@ -1,0 +1,24 @@
+#pragma once
+// A widget that belongs to a menu stage and has a help text for its info line.
+
+#include <optional>
+#include <string_view>
+
+#include "menus/widgets/MenuStageServices.h"
+#include "ui/layout/Widget.h"
+
+namespace tv::menus {
+
+class MenuStageWidget : public ui::Widget {
+public:
+    explicit MenuStageWidget(MenuStageServices& menuStage) : menuStage_(menuStage) {}
+
+    // None: the widget has no help text of its own.
+    virtual std::optional<std::string_view> getHelpText() const = 0;
+    MenuStageServices& getMenuStage() const { return menuStage_; }
+
+private:
+    MenuStageServices& menuStage_;
+};
+
+}  // namespace tv::menus
