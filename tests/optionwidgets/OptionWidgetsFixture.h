@@ -48,7 +48,10 @@ inline std::unique_ptr<menus::OptionEntryOf<int>> numbers(int n, const char* nam
     std::vector<int> values;
     for (int i = 0; i < n; ++i) values.push_back(i);
     return std::make_unique<menus::OptionEntryOf<int>>(name, values,
-                                                        [](const int& v) { return "V" + std::to_string(v); });
+                                                        [](const int& v) {
+        std::string text = std::to_string(v);
+        return text.insert(0, 1, 'V');
+    });
 }
 
 // A selector that hides the values in a set, as the team selection screen hides a team.
