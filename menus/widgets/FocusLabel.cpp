@@ -3,7 +3,7 @@
 #include "ui/scene/Stage.h"
 #include "ui/skin/Skin.h"
 
-namespace tv::menus {
+namespace tv {
 
 FocusLabel::FocusLabel(std::string_view text, const ui::LabelStyle& style) : text_(text, style) {
     setSize(getPrefWidth(), getPrefHeight());
@@ -63,4 +63,4 @@ void FocusLabel::draw(SpriteBatch& batch, float parentAlpha) {
     text_.drawText(batch, getX(), getY(), ink);
 }
 
-}  // namespace tv::menus
+}  // namespace tv

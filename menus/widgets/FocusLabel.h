@@ -11,7 +11,7 @@ namespace tv::ui {
 class Skin;
 }
 
-namespace tv::menus {
+namespace tv {
 
 class FocusLabel : public ui::Widget {
 public:
@@ -42,4 +42,4 @@ private:
     ui::LabelText text_;
 };
 
-}  // namespace tv::menus
+}  // namespace tv

@@ -3,7 +3,7 @@
 #include "core/maths/ColorUtil.h"
 #include "ui/skin/Skin.h"
 
-namespace tv::menus {
+namespace tv {
 
 KitIcon::KitIcon(const ui::Skin& skin)
     : layers_{ui::Label("\uE10F", skin), ui::Label("\uE10E", skin), ui::Label("\uE10D", skin),
@@ -19,4 +19,4 @@ void KitIcon::setKit(const TeamKit& kit) {
     layers_[0].setColor(ColorUtil::toColor(kit.colour(3)));
 }
 
-}  // namespace tv::menus
+}  // namespace tv

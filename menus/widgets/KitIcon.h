@@ -13,7 +13,7 @@ namespace tv::ui {
 class Skin;
 }
 
-namespace tv::menus {
+namespace tv {
 
 class KitIcon : public ui::Stack {
 public:
@@ -28,4 +28,4 @@ private:
     std::array<ui::Label, 4> layers_;
 };
 
-}  // namespace tv::menus
+}  // namespace tv

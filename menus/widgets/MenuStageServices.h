@@ -3,26 +3,25 @@
 // its skin, its info line and the display's pixels per centimetre. The menu stage implements
 // it; tests give a stand-in.
 
-#include <optional>
-#include <string_view>
+#include <string>
 
 namespace tv::ui {
 class Skin;
 class Stage;
 }  // namespace tv::ui
 
-namespace tv::menus {
+namespace tv {
 
 class MenuStageServices {
 public:
     virtual ~MenuStageServices() = default;
 
     virtual ui::Stage& getUiStage() = 0;
-    virtual ui::Skin& getSkin() const = 0;
-    // The footer's info line; no text shows the current screen's own help text.
-    virtual void setHelpText(std::optional<std::string_view> text) = 0;
+    virtual ui::Skin& getSkin() = 0;
+    // The footer's info line; none (nullptr) shows the current screen's own help text.
+    virtual void setHelpText(const std::string* text) = 0;
     // Horizontal pixels per centimetre of the display.
     virtual float getPixelsPerCentimetreX() const = 0;
 };
 
-}  // namespace tv::menus
+}  // namespace tv

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace tv::menus {
+namespace tv {
 
 namespace {
 // Upper case of ASCII and Latin-1 letters in UTF-8 (the translated names use no others).
@@ -28,11 +28,6 @@ OptionEntry::OptionEntry(std::string_view name, std::vector<std::any> values)
     if (values_.empty()) throw std::out_of_range("option " + name_ + " has no values.");
 }
 
-std::optional<std::string_view> OptionEntry::getHelp() const {
-    if (!help_) return std::nullopt;
-    return std::string_view(*help_);
-}
-
 const std::any& OptionEntry::get(int index) const {
     if (index < 0 || index >= static_cast<int>(values_.size())) {
         throw std::out_of_range("index " + std::to_string(index) + " is outside the values of " + name_ + ".");
@@ -47,4 +42,4 @@ int OptionEntry::indexOf(const std::any& value) const {
     return -1;
 }
 
-}  // namespace tv::menus
+}  // namespace tv

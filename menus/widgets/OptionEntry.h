@@ -10,14 +10,15 @@
 #include <string_view>
 #include <vector>
 
-namespace tv::menus {
+namespace tv {
 
 class OptionEntry {
 public:
     virtual ~OptionEntry() = default;
 
     virtual int size() const { return static_cast<int>(values_.size()); }
-    virtual std::optional<std::string_view> getHelp() const;
+    // nullptr until set.
+    virtual const std::string* getHelp() const { return help_ ? &*help_ : nullptr; }
     // Throws std::out_of_range outside 0 .. size() - 1.
     virtual const std::any& get(int index) const;
     virtual std::string toText(const std::any& value) const = 0;
@@ -63,4 +64,4 @@ private:
     std::function<std::string(const T&)> text_;
 };
 
-}  // namespace tv::menus
+}  // namespace tv

@@ -9,7 +9,7 @@
 #include "ui/skin/Drawable.h"
 #include "ui/skin/Skin.h"
 
-namespace tv::menus {
+namespace tv {
 
 const ui::OptionsBoxStyle& OptionsBox::checked(const ui::OptionsBoxStyle* style) {
     if (!style) throw std::invalid_argument("style cannot be null.");
@@ -149,4 +149,4 @@ void OptionsBox::drawWithAlpha(SpriteBatch& batch, float parentAlpha) {
     text_.drawText(batch, getX(), getY(), Color{ink, ink, ink, c.a * parentAlpha});
 }
 
-}  // namespace tv::menus
+}  // namespace tv

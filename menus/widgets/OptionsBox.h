@@ -18,7 +18,7 @@ namespace tv::ui {
 class Skin;
 }
 
-namespace tv::menus {
+namespace tv {
 
 class OptionsBox : public ui::Widget {
 public:
@@ -77,4 +77,4 @@ private:
     GlyphLayout measure_;
 };
 
-}  // namespace tv::menus
+}  // namespace tv

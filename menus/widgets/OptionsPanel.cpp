@@ -2,7 +2,7 @@
 
 #include "ui/skin/Skin.h"
 
-namespace tv::menus {
+namespace tv {
 
 OptionsPanel::OptionsPanel(MenuStageServices& menuStage) : menuStage_(menuStage) {
     ui::Drawable& button = menuStage.getSkin().getDrawable("optionsButton");
@@ -31,4 +31,4 @@ ValueSelector& OptionsPanel::addSelector(std::unique_ptr<ValueSelector> selector
     return added;
 }
 
-}  // namespace tv::menus
+}  // namespace tv

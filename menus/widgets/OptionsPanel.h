@@ -10,7 +10,7 @@
 #include "menus/widgets/ValueSelector.h"
 #include "ui/layout/Table.h"
 
-namespace tv::menus {
+namespace tv {
 
 class OptionsPanel : public ui::Table {
 public:
@@ -34,4 +34,4 @@ private:
     std::vector<std::unique_ptr<ValueSelector>> selectors_;
 };
 
-}  // namespace tv::menus
+}  // namespace tv

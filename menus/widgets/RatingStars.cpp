@@ -4,7 +4,7 @@
 
 #include "ui/skin/Skin.h"
 
-namespace tv::menus {
+namespace tv {
 
 RatingStars::RatingStars(const ui::Skin& skin, int count)
     : filledRow_(true, 0),
@@ -51,4 +51,4 @@ void RatingStars::setValue(float v) {
     fillerLabel_.setText(fillerRow_.text());
 }
 
-}  // namespace tv::menus
+}  // namespace tv

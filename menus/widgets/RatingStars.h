@@ -12,7 +12,7 @@ namespace tv::ui {
 class Skin;
 }
 
-namespace tv::menus {
+namespace tv {
 
 class RatingStars : public ui::Stack {
 public:
@@ -42,4 +42,4 @@ private:
     ui::Table backRow_;
 };
 
-}  // namespace tv::menus
+}  // namespace tv

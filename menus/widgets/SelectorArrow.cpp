@@ -5,7 +5,7 @@
 #include "menus/widgets/SelectorOptionsBox.h"
 #include "menus/widgets/ValueSelector.h"
 
-namespace tv::menus {
+namespace tv {
 
 SelectorArrow::SelectorArrow(ValueSelector& selector, std::string_view text, bool isLeft,
                              const ui::TextButtonStyle& style)
@@ -46,4 +46,4 @@ void SelectorArrow::draw(SpriteBatch& batch, float parentAlpha) {
     ui::TextButton::draw(batch, isDisabled() ? parentAlpha * ValueSelector::kDisabledAlpha : parentAlpha);
 }
 
-}  // namespace tv::menus
+}  // namespace tv

@@ -6,7 +6,7 @@
 
 #include "ui/widgets/TextButton.h"
 
-namespace tv::menus {
+namespace tv {
 
 class ValueSelector;
 
@@ -36,4 +36,4 @@ private:
     float pulseTime_ = 0.f;
 };
 
-}  // namespace tv::menus
+}  // namespace tv

@@ -2,7 +2,7 @@
 
 #include "menus/widgets/ValueSelector.h"
 
-namespace tv::menus {
+namespace tv {
 
 SelectorOptionsBox::SelectorOptionsBox(ValueSelector& selector, OptionEntry* entry, const ui::OptionsBoxStyle* style)
     : OptionsBox(entry, style), selector_(selector) {}
@@ -18,4 +18,4 @@ void SelectorOptionsBox::draw(SpriteBatch& batch, float parentAlpha) {
     drawWithAlpha(batch, selector_.isDisabled() ? parentAlpha * ValueSelector::kDisabledAlpha : parentAlpha);
 }
 
-}  // namespace tv::menus
+}  // namespace tv

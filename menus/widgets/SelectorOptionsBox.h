@@ -4,7 +4,7 @@
 
 #include "menus/widgets/OptionsBox.h"
 
-namespace tv::menus {
+namespace tv {
 
 class ValueSelector;
 
@@ -21,4 +21,4 @@ private:
     ValueSelector& selector_;
 };
 
-}  // namespace tv::menus
+}  // namespace tv

@@ -2,7 +2,7 @@
 
 #include "menus/widgets/ValueSelector.h"
 
-namespace tv::menus {
+namespace tv {
 
 SelectorValueLabel::SelectorValueLabel(ValueSelector& selector, std::string_view text, const ui::Skin& skin,
                                        std::string_view styleName)
@@ -29,4 +29,4 @@ void SelectorValueLabel::draw(SpriteBatch& batch, float parentAlpha) {
     text().drawText(batch, getX(), getY(), ink);
 }
 
-}  // namespace tv::menus
+}  // namespace tv

@@ -4,7 +4,7 @@
 
 #include "menus/widgets/FocusLabel.h"
 
-namespace tv::menus {
+namespace tv {
 
 class ValueSelector;
 
@@ -24,4 +24,4 @@ private:
     ValueSelector& selector_;
 };
 
-}  // namespace tv::menus
+}  // namespace tv

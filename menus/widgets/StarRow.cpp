@@ -1,6 +1,6 @@
 #include "menus/widgets/StarRow.h"
 
-namespace tv::menus {
+namespace tv {
 
 StarRow::StarRow(bool filled, int count) : filled_(filled) {
     text_.reserve(static_cast<std::size_t>(count > 0 ? count : 0) * 3);  // 3 UTF-8 bytes a star
@@ -13,4 +13,4 @@ StarRow& StarRow::setCount(int n) {
     return *this;
 }
 
-}  // namespace tv::menus
+}  // namespace tv

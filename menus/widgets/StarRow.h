@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace tv::menus {
+namespace tv {
 
 class StarRow {
 public:
@@ -22,4 +22,4 @@ private:
     bool filled_ = false;
 };
 
-}  // namespace tv::menus
+}  // namespace tv

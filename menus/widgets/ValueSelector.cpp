@@ -12,7 +12,7 @@
 #include "ui/scene/Stage.h"
 #include "ui/skin/Skin.h"
 
-namespace tv::menus {
+namespace tv {
 
 namespace {
 
@@ -74,7 +74,7 @@ std::unique_ptr<SelectorArrow> ValueSelector::makeArrow(std::string_view text, b
     return std::make_unique<SelectorArrow>(*this, text, isLeft, style);
 }
 
-std::optional<std::string_view> ValueSelector::getHelpText() const { return optionsBox_->getEntry()->getHelp(); }
+const std::string* ValueSelector::getHelpText() const { return optionsBox_->getEntry()->getHelp(); }
 
 const std::any& ValueSelector::getSelectedValue() const { return optionsBox_->getSelectedValue(); }
 
@@ -127,4 +127,4 @@ void ValueSelector::setVisible(bool visible) {
     rightArrow_->setVisible(visible);
 }
 
-}  // namespace tv::menus
+}  // namespace tv

@@ -14,7 +14,7 @@ namespace tv::ui {
 class Table;
 }
 
-namespace tv::menus {
+namespace tv {
 
 class OptionsBox;
 class SelectorArrow;
@@ -28,7 +28,7 @@ public:
     ValueSelector(MenuStageServices& menuStage, OptionEntry& entry);
     ~ValueSelector() override;
 
-    std::optional<std::string_view> getHelpText() const override;
+    const std::string* getHelpText() const override;
     const std::any& getSelectedValue() const;
     bool hasKeyboardFocus() const;
     void setSelectedIndex(int index);
@@ -64,4 +64,4 @@ private:
     bool disabled_ = false;
 };
 
-}  // namespace tv::menus
+}  // namespace tv

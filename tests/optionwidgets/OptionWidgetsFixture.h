@@ -20,7 +20,7 @@
 
 namespace tv::test {
 
-class FakeMenuStage : public menus::MenuStageServices {
+class FakeMenuStage : public MenuStageServices {
 public:
     static constexpr float kPixelsPerCentimetre = 40.f;
 
@@ -30,9 +30,9 @@ public:
                                   ui::SkinGraphics::none)) {}
 
     ui::Stage& getUiStage() override { return stage; }
-    ui::Skin& getSkin() const override { return *skin; }
-    void setHelpText(std::optional<std::string_view> text) override {
-        helpText = text ? std::optional<std::string>(std::string(*text)) : std::nullopt;
+    ui::Skin& getSkin() override { return *skin; }
+    void setHelpText(const std::string* text) override {
+        helpText = text ? std::optional<std::string>(*text) : std::nullopt;
         ++helpTextCalls;
     }
     float getPixelsPerCentimetreX() const override { return kPixelsPerCentimetre; }
@@ -44,10 +44,10 @@ public:
 };
 
 // Values 0 .. n - 1 shown as "V0", "V1", ...
-inline std::unique_ptr<menus::OptionEntryOf<int>> numbers(int n, const char* name = "speed") {
+inline std::unique_ptr<OptionEntryOf<int>> numbers(int n, const char* name = "speed") {
     std::vector<int> values;
     for (int i = 0; i < n; ++i) values.push_back(i);
-    return std::make_unique<menus::OptionEntryOf<int>>(name, values,
+    return std::make_unique<OptionEntryOf<int>>(name, values,
                                                         [](const int& v) {
         std::string text = std::to_string(v);
         return text.insert(0, 1, 'V');
@@ -55,9 +55,9 @@ inline std::unique_ptr<menus::OptionEntryOf<int>> numbers(int n, const char* nam
 }
 
 // A selector that hides the values in a set, as the team selection screen hides a team.
-class SkippingSelector : public menus::ValueSelector {
+class SkippingSelector : public ValueSelector {
 public:
-    SkippingSelector(menus::MenuStageServices& stage, menus::OptionEntry& entry, std::set<int> skipped)
+    SkippingSelector(MenuStageServices& stage, OptionEntry& entry, std::set<int> skipped)
         : ValueSelector(stage, entry), skipped_(std::move(skipped)) {}
     bool isSkipped(const std::any& value) const override { return skipped_.count(std::any_cast<int>(value)) == 1; }
 
@@ -70,7 +70,7 @@ struct ChangeCounter {
     std::vector<int> indices;
 };
 
-inline void countChanges(ui::Actor& actor, ChangeCounter& counter, const menus::OptionsBox& box) {
+inline void countChanges(ui::Actor& actor, ChangeCounter& counter, const OptionsBox& box) {
     actor.addListener(std::make_unique<ui::ChangeListener>([&counter, &box](ui::ChangeEvent&, ui::Actor&) {
         ++counter.count;
         counter.indices.push_back(box.getSelectedIndex());

@@ -14,7 +14,7 @@
 namespace tv::test {
 namespace {
 
-using menus::OptionsBox;
+using OptionsBox;
 
 template <typename F>
 std::string errorOf(F&& f) {
@@ -45,7 +45,7 @@ TEST(OptionsBox, RefusesMissingPartsWithTheirMessages) {
     EXPECT_THROW(box.setSelectedIndex(3), std::out_of_range);
     EXPECT_THROW(box.setSelectedIndex(-1), std::out_of_range);
     EXPECT_EQ(box.getSelectedIndex(), 0) << "a refused index leaves the selection alone";
-    EXPECT_THROW(menus::OptionEntryOf<int>("empty", {}, [](const int&) { return std::string(); }), std::out_of_range);
+    EXPECT_THROW(OptionEntryOf<int>("empty", {}, [](const int&) { return std::string(); }), std::out_of_range);
 }
 
 enum class Op { setIndex, previous, next, select };
@@ -102,8 +102,8 @@ TEST(OptionsBox, StepsOverSkippedValuesAndStopsAtTheEnds) {
 TEST(OptionsBox, ANewEntrySelectsItsFirstValueWithAChangeAndKeepsTheWidestWidth) {
     FakeMenuStage menu;
     std::vector<std::string> longTexts = {"VERY LONG VALUE", "X"};
-    menus::OptionEntryOf<std::string> wide("wide", longTexts, [](const std::string& s) { return s; });
-    menus::OptionEntryOf<std::string> narrow("narrow", {"A", "BB"}, [](const std::string& s) { return s; });
+    OptionEntryOf<std::string> wide("wide", longTexts, [](const std::string& s) { return s; });
+    OptionEntryOf<std::string> narrow("narrow", {"A", "BB"}, [](const std::string& s) { return s; });
     OptionsBox box(&wide, *menu.skin);
     ChangeCounter changes;
     countChanges(box, changes, box);

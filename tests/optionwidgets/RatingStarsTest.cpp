@@ -11,7 +11,7 @@
 namespace tv::test {
 namespace {
 
-using menus::RatingStars;
+using RatingStars;
 
 // Stars of one kind in a label's text (each glyph is three UTF-8 bytes).
 int stars(const std::string& text, const char* glyph) {
@@ -35,11 +35,11 @@ TEST(RatingStars, ShowWholeStarsAPartialStarAndPlaceholders) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rating);
         rating.setValue(static_cast<float>(c.rating) / 100.f);
-        EXPECT_EQ(stars(rating.getFilledLabel().getText(), menus::StarRow::kFilledStar), c.filled);
-        EXPECT_EQ(rating.getPartialLabel().getText(), menus::StarRow::kFilledStar);
+        EXPECT_EQ(stars(rating.getFilledLabel().getText(), StarRow::kFilledStar), c.filled);
+        EXPECT_EQ(rating.getPartialLabel().getText(), StarRow::kFilledStar);
         EXPECT_NEAR(rating.getPartialLabel().baseColor().a, c.partialAlpha, 1e-6f);
-        EXPECT_EQ(stars(rating.getFillerLabel().getText(), menus::StarRow::kOutlineStar), c.placeholders);
-        EXPECT_EQ(stars(rating.getOutlineLabel().getText(), menus::StarRow::kOutlineStar), 10);
+        EXPECT_EQ(stars(rating.getFillerLabel().getText(), StarRow::kOutlineStar), c.placeholders);
+        EXPECT_EQ(stars(rating.getOutlineLabel().getText(), StarRow::kOutlineStar), 10);
     }
     EXPECT_FLOAT_EQ(rating.getFilledLabel().baseColor().g, 0.78f);
     EXPECT_FLOAT_EQ(rating.getPartialLabel().baseColor().r, 1.f);
@@ -75,7 +75,7 @@ TEST(RatingStars, TheBackRowIsAsWideAsTheOutlinesBelowTen) {
 
 TEST(KitIcon, TintsItsLayersWithTheKitsFirstThreeColours) {
     FakeMenuStage menu;
-    menus::KitIcon icon(*menu.skin);
+    KitIcon icon(*menu.skin);
     const char* glyphs[4] = {"\uE10F", "\uE10E", "\uE10D", "\uE10C"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(icon.layer(i).getText(), glyphs[i]);

@@ -17,8 +17,8 @@
 namespace tv::test {
 namespace {
 
-using menus::OptionsPanel;
-using menus::ValueSelector;
+using OptionsPanel;
+using ValueSelector;
 
 struct PanelFixture : ::testing::Test {
     FakeMenuStage menu;
@@ -27,7 +27,7 @@ struct PanelFixture : ::testing::Test {
         panel->setFillParent(true);
         menu.stage.addActor(*panel);
     }
-    ValueSelector& add(menus::OptionEntry& entry, std::set<int> skipped = {}) {
+    ValueSelector& add(OptionEntry& entry, std::set<int> skipped = {}) {
         return panel->addSelector(std::make_unique<SkippingSelector>(menu, entry, std::move(skipped)));
     }
 };
@@ -113,8 +113,8 @@ TEST_F(ValueSelectorTest, FocusInvertsTheColoursAndPulsesTheArrowsOnlyWhileFocus
     auto entry = numbers(3);
     ValueSelector& selector = add(*entry);
     selector.setSelectedIndex(1);
-    menus::SelectorArrow& arrow = selector.getRightArrow();
-    menus::SelectorValueLabel& name = selector.getValueLabel();
+    SelectorArrow& arrow = selector.getRightArrow();
+    SelectorValueLabel& name = selector.getValueLabel();
 
     EXPECT_FLOAT_EQ(arrow.getColor().r, 1.f);
     EXPECT_FLOAT_EQ(arrow.fontColor().r, 0.f) << "black text without focus";
