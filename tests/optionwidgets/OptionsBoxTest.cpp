@@ -14,7 +14,6 @@
 namespace tv::test {
 namespace {
 
-using OptionsBox;
 
 template <typename F>
 std::string errorOf(F&& f) {

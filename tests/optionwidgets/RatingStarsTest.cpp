@@ -11,7 +11,6 @@
 namespace tv::test {
 namespace {
 
-using RatingStars;
 
 // Stars of one kind in a label's text (each glyph is three UTF-8 bytes).
 int stars(const std::string& text, const char* glyph) {

@@ -17,8 +17,6 @@
 namespace tv::test {
 namespace {
 
-using OptionsPanel;
-using ValueSelector;
 
 struct PanelFixture : ::testing::Test {
     FakeMenuStage menu;
