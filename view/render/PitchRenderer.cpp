@@ -45,31 +45,26 @@ Texture loadTexture(const std::string& name, TextureWrap wrap) {
 // blended (source alpha) over the opaque ground, as two passes would give.
 constexpr const char* kGroundVertex = R"(#version 120
 attribute vec4 a_position;
-attribute vec4 a_color;
 attribute vec2 a_texCoord0;
 uniform mat4 u_projTrans;
-uniform vec2 u_shadingScale;
-varying vec4 v_color;
 varying vec2 v_ground;
-varying vec2 v_shading;
 void main() {
-    v_color = a_color;
     v_ground = a_texCoord0;
-    v_shading = a_texCoord0 * u_shadingScale;
     gl_Position = u_projTrans * a_position;
 }
 )";
 
+// The ground's vertex colour is white and the frame's alpha is never read: neither is
+// carried, since every varying costs a software renderer at every pixel.
 constexpr const char* kGroundFragment = R"(#version 120
-varying vec4 v_color;
 varying vec2 v_ground;
-varying vec2 v_shading;
 uniform sampler2D u_texture;
 uniform sampler2D u_shading;
+uniform vec2 u_shadingScale;
 void main() {
-    vec4 ground = v_color * texture2D(u_texture, v_ground);
-    vec4 shade = texture2D(u_shading, v_shading);
-    gl_FragColor = vec4(mix(ground.rgb, shade.rgb, shade.a), shade.a * shade.a + ground.a * (1.0 - shade.a));
+    vec3 ground = texture2D(u_texture, v_ground).rgb;
+    vec4 shade = texture2D(u_shading, v_ground * u_shadingScale);
+    gl_FragColor = vec4(mix(ground, shade.rgb, shade.a), 1.0);
 }
 )";
 
