@@ -39,6 +39,8 @@
 #include "view/render/PlayerRenderer.h"
 #include "view/hud/ScoreDisplay.h"
 #include "view/hud/StatisticsOverlay.h"
+#include "view/render/OnScreenControlsRenderer.h"
+#include "view/render/RadarRenderer.h"
 
 namespace tv {
 
@@ -275,6 +277,11 @@ MatchView::MatchView(const Context& context)
     statisticsOverlay_ = std::make_unique<StatisticsOverlay>(*overlayFont_, core_, layout_);
     possessionText_ =
         std::make_unique<HudText>(core_, *hudFont_, layout_, context.virtualPadOnly ? clockDisplay_.get() : nullptr);
+    radar_ = std::make_unique<RadarRenderer>(core_, layout_);
+    if (context.virtualPadOnly && context.onScreenControls) {
+        onScreenControls_ = context.onScreenControls;
+        onScreenControlsRenderer_ = std::make_unique<OnScreenControlsRenderer>();
+    }
 }
 
 MatchView::~MatchView() { dispose(); }
@@ -307,11 +314,12 @@ void MatchView::resetForMatch() {
     clockDisplay_->reset();
     possessionText_->setText("", Color{1.f, 1.f, 1.f, 1.f});
     possession_.reset();
-    // The radar takes the sides' colours here once it is drawn.
+    radar_->reset();
 }
 
-void MatchView::settingChanged(SettingKey) {
-    // RADAR_SIZE resizes the radar once it is drawn; nothing else is watched.
+void MatchView::settingChanged(SettingKey key) {
+    if (key != SettingKey::RADAR_SIZE || disposed_) return;
+    radar_->resize(GameConfig::get().radarSize, core_.camera().viewAngle() != 0.f);
 }
 
 void MatchView::dispose() {
@@ -326,8 +334,12 @@ void MatchView::dispose() {
     if (playerRenderer_) playerRenderer_->dispose();
     playerRenderer_.reset();
     hudBatch_.reset();
+    if (radar_) radar_->dispose();
+    radar_.reset();
     worldShader_.reset();
     overlayShapes_.reset();
+    if (onScreenControlsRenderer_) onScreenControlsRenderer_->dispose();
+    onScreenControlsRenderer_.reset();
     overlayFont_.reset();
     markerRegion_.reset();
     markerSheet_.reset();
@@ -371,7 +383,7 @@ void MatchView::render() {
 
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    if (GameConfig::get().radarSize >= 0.f && !isPaused()) drawRadar();
+    if (RadarRenderer::isEnabled() && !isPaused()) drawRadar();
     drawFade();
 
     hudBatch_->begin();
@@ -382,6 +394,15 @@ void MatchView::render() {
     hudBatch_->end();
 
     if (&core_.currentMode() == &core_.stepModes().matchMode()) core_.replay().record(snapshot);
+}
+
+void MatchView::drawRadar() {
+    radar_->update();
+    radar_->draw();
+}
+
+void MatchView::drawOnScreenControls() {
+    if (onScreenControlsRenderer_) onScreenControlsRenderer_->draw(*hudBatch_, *onScreenControls_);
 }
 
 void MatchView::drawFade() {
