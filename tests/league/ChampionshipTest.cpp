@@ -403,18 +403,26 @@ TEST_F(ChampionshipTest, SettingsRoundTripAndApply) {
 
 TEST_F(ChampionshipTest, OpeningRefusesMissingFilesAndCreatesNone) {
     createLeague(4).reset();
+    const auto refusal = [&] {
+        try {
+            Championship::open(folder_);
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("opened");
+    };
     for (const char* missing : {"teams", "players"}) {
         const fs::path scratch = folder_.parent_path() / "moved";
         fs::rename(folder_ / missing, scratch);
         const auto before = filesInFolder();
-        EXPECT_THROW(Championship::open(folder_), std::runtime_error) << missing;
+        EXPECT_EQ(refusal(), (folder_ / missing).string() + ": the league's " + missing + " file is missing");
         EXPECT_EQ(filesInFolder(), before) << missing;
         fs::rename(scratch, folder_ / missing);
     }
     // An empty teams file stays empty.
     const auto teams = readBytes(folder_ / "teams");
     writeBytes(folder_ / "teams", {});
-    EXPECT_THROW(Championship::open(folder_), std::runtime_error);
+    EXPECT_EQ(refusal(), (folder_ / "teams").string() + ": the league's teams file is empty");
     EXPECT_EQ(fs::file_size(folder_ / "teams"), 0u);
     writeBytes(folder_ / "teams", teams);
     EXPECT_NO_THROW(Championship::open(folder_));
