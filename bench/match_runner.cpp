@@ -254,7 +254,8 @@ public:
     // Chances per step (60 steps a second).
     static constexpr double kPassChance = 1.0 / 80.0;
     static constexpr double kShootChance = 1.0 / 25.0;
-    static constexpr double kTackleChance = 1.0 / 6.0;
+    static constexpr double kTackleChance = 1.0 / 60.0;
+    static constexpr int kTackleRest = 900;      // steps after a tackle before the next (15 s)
     static constexpr double kSwitchChance = 1.0 / 40.0;
     static constexpr float kShootRange = 30.f;   // metres from the attacked goal line
     static constexpr float kTackleRange = 2.5f;  // metres to the ball carrier or the ball
@@ -301,13 +302,17 @@ public:
             return;
         }
         steer(ball.x - at.x, ball.y - at.y);
-        const bool opponentsBall = owner != nullptr && &owner->team() != &team;
+        // Nobody slides into a goalkeeper holding the ball.
+        const bool opponentsBall = owner != nullptr && &owner->team() != &team && !owner->isGoalkeeper();
         const tv::Player* last = core_.ai().lastOwner();
-        const bool justLost = owner == nullptr && last != nullptr && &last->team() != &team;
+        const bool justLost = owner == nullptr && last != nullptr && &last->team() != &team && !last->isGoalkeeper();
         const float toBall = std::hypot(ball.x - at.x, ball.y - at.y);
-        if ((opponentsBall || justLost) && toBall < kTackleRange && chance(kTackleChance)) {
+        if (sinceTackle_ < kTackleRest) ++sinceTackle_;
+        if ((opponentsBall || justLost) && toBall < kTackleRange && sinceTackle_ >= kTackleRest &&
+            chance(kTackleChance)) {
             press(tv::PadAction::CHIP_OR_SLIDING_TACKLE, 2);
             ++tackles_;
+            sinceTackle_ = 0;
         } else if (toBall > kSwitchRange && chance(kSwitchChance)) {
             press(tv::PadAction::SWITCH_PLAYER, 2);
         }
@@ -351,6 +356,7 @@ private:
     std::array<int, tv::kPadActionCount> pressing_{};
     float wobble_ = 0.f;  // metres beside the goal's centre the carrier runs at
     int idle_ = 0;        // steps out of play on
+    int sinceTackle_ = kTackleRest;
     int tackles_ = 0;
 };
 
@@ -644,12 +650,14 @@ private:
                 }
                 ++eventGoals_[scoring->index()];
                 result_.ownGoals += event.ownGoal ? 1 : 0;
-                // The goal the scoring team attacks must be the one the ball is in.
+                // The goal the scoring team attacks must be the one the ball is in. Where the
+                // shot came from says nothing: an own goal may come from the other half.
                 const bool atY0 = scoring->goalEnd() == tv::GoalEnd::UP_FIELD;
                 (atY0 ? result_.goalsAtY0 : result_.goalsAtY105) += 1;
-                if (atY0 != (event.position.y < kPitchLength / 2.f)) {
+                const tv::Vec3& ball = core.ballPosition();
+                if (atY0 != (ball.y < kPitchLength / 2.f)) {
                     broke("goal", "a goal for " + sideName(scoring->index()) + " was scored at its own end, ball at " +
-                                      text(event.position));
+                                      text(ball) + ", shot from " + text(event.position));
                 }
                 line(minuteText(event.time) + " GOAL " + teamName(scoring->index()) + ", " +
                      playerName(states.goal().scorer()) + (event.ownGoal ? " (own goal)" : "") + ", into the y=" +
