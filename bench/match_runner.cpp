@@ -884,6 +884,7 @@ void printSummary(const Options& options, const std::vector<MatchResult>& result
     MatchStateId ballOutsideState = MatchStateId::PLAY_ON;
     MatchStateId longestStopState = MatchStateId::STOPPAGE;
     std::uint64_t longestStopSeed = 0;
+    std::uint64_t slowestSeed = 0;
     std::vector<std::uint64_t> brokenSeeds;
     auto add = [](PerTeam& sum, const PerTeam& v) {
         sum[0] += v[0];
@@ -920,7 +921,10 @@ void printSummary(const Options& options, const std::vector<MatchResult>& result
         possSum += r.possessionHome;
         realSum += r.realSeconds;
         wallMin = std::min(wallMin, r.wallSeconds);
-        wallMax = std::max(wallMax, r.wallSeconds);
+        if (r.wallSeconds > wallMax) {
+            wallMax = r.wallSeconds;
+            slowestSeed = r.seed;
+        }
         steps += r.steps;
         ballOutsideLive = std::max(ballOutsideLive, r.ballOutsideLive);
         if (r.ballOutside > ballOutside) {
@@ -987,8 +991,9 @@ void printSummary(const Options& options, const std::vector<MatchResult>& result
                 static_cast<double>(playerHighest));
     std::printf("longest stop        %.1f s out of play on, for %s (seed %llu)\n", static_cast<double>(longestStop),
                 stateName(longestStopState).c_str(), static_cast<unsigned long long>(longestStopSeed));
-    std::printf("wall time           %.3f s per match (min %.3f, max %.3f), %.1f s in all\n", totalWall * per,
-                n > 0 ? wallMin : 0.0, wallMax, totalWall);
+    std::printf("wall time           %.3f s per match (min %.3f, max %.3f for seed %llu), %.1f s in all\n",
+                totalWall * per, n > 0 ? wallMin : 0.0, wallMax, static_cast<unsigned long long>(slowestSeed),
+                totalWall);
     if (options.speed && totalWall > 0.0) {
         std::printf("speed               %.0f steps per second (%.0f x real time)\n",
                     static_cast<double>(steps) / totalWall, static_cast<double>(steps) * kStep / totalWall);
