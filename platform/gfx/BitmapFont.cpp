@@ -30,17 +30,26 @@ std::unique_ptr<BitmapFont> BitmapFont::fromAsset(std::string_view fntName) {
 }
 
 BitmapFont::BitmapFont(BitmapFontData data, std::vector<Texture> pages)
-    : data_(std::move(data)), pages_(std::move(pages)) {
-    if (pages_.size() != data_.pages().size()) {
+    : BitmapFont(std::move(data), std::make_shared<std::vector<Texture>>(std::move(pages))) {}
+
+BitmapFont::BitmapFont(BitmapFontData data, std::shared_ptr<std::vector<Texture>> pages)
+    : data_(std::move(data)), pages_(pages ? std::move(pages) : std::make_shared<std::vector<Texture>>()) {
+    if (!pages_->empty() && pages_->size() != data_.pages().size()) {
         throw std::invalid_argument("BitmapFont: needs one texture per page of the font.");
     }
     cache_ = std::make_unique<BitmapFontCache>(*this);
 }
 
+std::unique_ptr<BitmapFont> BitmapFont::sharingPages() const {
+    auto copy = std::make_unique<BitmapFont>(data_, pages_);
+    copy->colour_ = colour_;
+    return copy;
+}
+
 BitmapFont::~BitmapFont() = default;
 
 void BitmapFont::setFilter(TextureFilter minFilter, TextureFilter magFilter) {
-    for (Texture& page : pages_) page.setFilter(minFilter, magFilter);
+    for (Texture& page : *pages_) page.setFilter(minFilter, magFilter);
 }
 
 const GlyphLayout& BitmapFont::draw(SpriteBatch& batch, std::string_view text, float x, float y) {

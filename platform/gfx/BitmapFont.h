@@ -21,15 +21,21 @@ public:
     // resources; throws std::runtime_error naming the file that is missing or damaged.
     static std::unique_ptr<BitmapFont> fromAsset(std::string_view fntName);
 
-    // Contract: one texture per page of the data.
+    // Contract: one texture per page of the data, or none for a font that only measures
+    // (headless layout; drawing it shows nothing).
     BitmapFont(BitmapFontData data, std::vector<Texture> pages);
+    // Pages shared with other fonts (one page texture under fonts of different scales).
+    BitmapFont(BitmapFontData data, std::shared_ptr<std::vector<Texture>> pages);
+    // A font over the same page textures with its own copy of the data (scale, colour).
+    std::unique_ptr<BitmapFont> sharingPages() const;
+    bool hasPages() const { return !pages_->empty(); }
     ~BitmapFont();
     BitmapFont(const BitmapFont&) = delete;
     BitmapFont& operator=(const BitmapFont&) = delete;
 
     BitmapFontData& data() { return data_; }
     const BitmapFontData& data() const { return data_; }
-    const std::vector<Texture>& pages() const { return pages_; }
+    const std::vector<Texture>& pages() const { return *pages_; }
     void setFilter(TextureFilter minFilter, TextureFilter magFilter);
 
     void setColor(const Color& colour) { colour_ = colour; }
@@ -39,6 +45,7 @@ public:
     void setScale(float x, float y) { data_.setScale(x, y); }
     float lineHeight() const { return data_.lineHeight(); }
     float capHeight() const { return data_.capHeight(); }
+    float descent() const { return data_.descent(); }
 
     // Draws in the font's colour through its own cache (reused: no allocation once grown).
     // Returns the layout, valid until the next draw.
@@ -52,7 +59,7 @@ public:
 
 private:
     BitmapFontData data_;
-    std::vector<Texture> pages_;
+    std::shared_ptr<std::vector<Texture>> pages_;
     Color colour_{1.f, 1.f, 1.f, 1.f};
     std::unique_ptr<BitmapFontCache> cache_;
     GlyphLayout measure_;

@@ -76,4 +76,15 @@ void BitmapFontCache::draw(SpriteBatch& batch) const {
     }
 }
 
+void BitmapFontCache::draw(SpriteBatch& batch, float alphaModulation) {
+    if (alphaModulation == 1.f) {
+        draw(batch);
+        return;
+    }
+    const Color kept = colour_;
+    setColor(Color{kept.r, kept.g, kept.b, kept.a * alphaModulation});
+    draw(batch);
+    setColor(kept);
+}
+
 }  // namespace tv

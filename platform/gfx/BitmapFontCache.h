@@ -35,6 +35,8 @@ public:
     float y() const { return y_; }
 
     void draw(SpriteBatch& batch) const;
+    // With every alpha multiplied by alphaModulation (fades); the cache keeps its colour.
+    void draw(SpriteBatch& batch, float alphaModulation);
     const GlyphLayout& layout() const { return layout_; }
     const BitmapFont& font() const { return font_; }
 

@@ -256,6 +256,11 @@ std::optional<BitmapFontData> BitmapFontData::parse(std::string_view text, std::
         }
     }
     if (data.capHeight_ == 0.f) data.capHeight_ = data.base_;
+    for (const auto& [id, g] : data.glyphs_) {
+        if (g.width <= 0 || g.height <= 0) continue;
+        float below = data.base_ - static_cast<float>(g.yoffset + g.height);
+        if (below < data.descent_) data.descent_ = below;
+    }
     return data;
 }
 

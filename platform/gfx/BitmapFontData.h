@@ -53,6 +53,9 @@ public:
     float base() const { return base_ * scaleY_; }
     // Height of the capitals, measured on the first of "MNBDCEFKAGHIJLOPQRSTUVWXZ" present.
     float capHeight() const { return capHeight_ * scaleY_; }
+    // How far the lowest glyph reaches below the baseline, as a negative number (0 when
+    // none does).
+    float descent() const { return descent_ * scaleY_; }
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
     // Contract: finite, non-zero scale.
@@ -77,6 +80,7 @@ private:
     float lineHeight_ = 0.f;
     float base_ = 0.f;
     float capHeight_ = 0.f;
+    float descent_ = 0.f;
     float scaleX_ = 1.f;
     float scaleY_ = 1.f;
 };

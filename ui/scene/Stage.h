@@ -1,0 +1,143 @@
+#pragma once
+// The root of a UI: a root group filling the window, an orthographic view in window pixels
+// (origin bottom left), input from the window (tv::InputProcessor, y down) turned into
+// events on the hit actor, touch focus per pointer, hover (enter/exit) per pointer, and the
+// keyboard focus, which may be any actor, also one outside the tree. Key events go to the
+// focus and bubble; when none handles one, the stage key listener gets it.
+//
+// Built without GL: act, layout, events and focus run headless. draw() needs a GL context
+// and makes its SpriteBatch and ShapeRenderer on first use (or uses ones lent to it); the
+// shape renderer is shared with widgets that draw shapes. An idle act allocates nothing.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/input/InputProcessor.h"
+#include "ui/draw/ScissorStack.h"
+#include "ui/scene/Event.h"
+#include "ui/scene/Group.h"
+
+namespace tv {
+class ShapeRenderer;
+class SpriteBatch;
+}  // namespace tv
+
+namespace tv::ui {
+
+class EventListener;
+
+class Stage : public InputProcessor {
+public:
+    static constexpr int kMaxPointers = 20;
+
+    // width, height: the window's drawable size, pixels.
+    Stage(float width, float height);
+    ~Stage() override;
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    // The window changed size: new viewport; the root fills it.
+    void resize(int width, int height);
+    float getWidth() const { return width_; }
+    float getHeight() const { return height_; }
+
+    Group& getRoot() { return root_; }
+    void addActor(Actor& actor) { root_.addActor(actor); }
+    // Removes every actor from the root and drops focus, touch focus and hover.
+    void clear();
+
+    // Advances the clock, refreshes hover for a moved layout, and acts every actor.
+    void act(float delta);
+    // Lays out and draws the tree with the stage's own batch and shape renderer.
+    void draw();
+    // With a lent batch and renderer (kept only for this call).
+    void draw(SpriteBatch& batch, ShapeRenderer& shapes);
+    // Valid while draw() runs: what widgets draw with.
+    SpriteBatch* getBatch() const { return batch_; }
+    ShapeRenderer* getShapeRenderer() const { return shapes_; }
+    ScissorStack& getScissors() { return scissors_; }
+    double getTime() const { return time_; }
+
+    // The deepest actor at a stage point, or nullptr.
+    Actor* hit(float stageX, float stageY, bool touchable);
+    Vec2f screenToStageCoordinates(Vec2f screen) const;  // window (y down) to stage (y up)
+    Vec2f stageToScreenCoordinates(Vec2f stage) const;
+
+    // Keyboard focus. Returns false when the actor refused (never, today). nullptr clears.
+    bool setKeyboardFocus(Actor* actor);
+    Actor* getKeyboardFocus() const { return keyboardFocus_; }
+    // Called after the focus chain for a key that nobody handled; returns whether handled.
+    void setKeyListener(std::function<bool(int keycode)> onKeyDown) { keyListener_ = std::move(onKeyDown); }
+    // Called after every change of the keyboard focus with the new focus (may be nullptr).
+    void setFocusChangedListener(std::function<void(Actor*)> onChange) { focusChanged_ = std::move(onChange); }
+
+    // Touch focus: the listener gets the pointer's drags and release directly.
+    void addTouchFocus(EventListener& listener, Actor& listenerActor, Actor& target, int pointer, int button);
+    void removeTouchFocus(EventListener& listener, Actor& listenerActor, Actor& target, int pointer, int button);
+    // Sends a cancelling touchUp to every touch-focus listener and forgets them all.
+    void cancelTouchFocus();
+    // The same for every listener on `actor` and its descendants.
+    void cancelTouchFocus(Actor& actor);
+    // The same for every listener except `listener` on `listenerActor` (a scroll pane takes
+    // the pointer from its children).
+    void cancelTouchFocusExcept(EventListener& listener, Actor& listenerActor);
+    bool hasTouchFocus(const Actor& actor) const;  // some pointer's focus lies on the actor
+    Actor* getMouseOverActor(int pointer) const;
+
+    // Drops every reference to the actor (focus, touch focus, hover); called when an actor
+    // leaves the stage or is destroyed.
+    void unfocus(Actor& actor);
+
+    // InputProcessor: window coordinates, y down.
+    bool keyDown(int keycode) override;
+    bool keyUp(int keycode) override;
+    bool touchDown(int screenX, int screenY, int pointer, int button) override;
+    bool touchUp(int screenX, int screenY, int pointer, int button) override;
+    bool touchDragged(int screenX, int screenY, int pointer) override;
+    bool mouseMoved(int screenX, int screenY) override;
+    bool scrolled(float amountX, float amountY) override;
+
+private:
+    struct TouchFocus {
+        EventListener* listener = nullptr;
+        Actor* listenerActor = nullptr;
+        Actor* target = nullptr;
+        int pointer = 0;
+        int button = 0;
+    };
+    class Root : public Group {
+    public:
+        explicit Root(Stage& stage);
+    };
+
+    void drawTree();
+    void fireEnterAndExit(Actor* overLast, float stageX, float stageY, int pointer);
+    Actor* updateHover(int pointer, float stageX, float stageY);
+    bool deliverToTouchFocus(InputEvent& event);
+    void cancelFocusEntries(bool (*keep)(const TouchFocus&, const void*), const void* context);
+    void sendCancel(const TouchFocus& focus);
+
+    Root root_;
+    float width_ = 0.f;
+    float height_ = 0.f;
+    double time_ = 0.0;
+    Actor* keyboardFocus_ = nullptr;
+    std::function<bool(int)> keyListener_;
+    std::function<void(Actor*)> focusChanged_;
+    std::vector<TouchFocus> touchFocuses_;
+    std::vector<TouchFocus> touchFocusScratch_;
+    std::array<Actor*, kMaxPointers> pointerOver_{};
+    std::array<bool, kMaxPointers> pointerTouched_{};
+    std::array<Vec2f, kMaxPointers> pointerScreen_{};
+    bool mouseSeen_ = false;
+    InputEvent event_;  // reused for every input
+    ScissorStack scissors_;
+    std::unique_ptr<SpriteBatch> ownBatch_;
+    std::unique_ptr<ShapeRenderer> ownShapes_;
+    SpriteBatch* batch_ = nullptr;
+    ShapeRenderer* shapes_ = nullptr;
+};
+
+}  // namespace tv::ui
