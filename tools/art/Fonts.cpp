@@ -163,25 +163,30 @@ void addSymbols(std::vector<GlyphImage>& glyphs, FT_Face face, const FontSpec& s
     const Rgba white{1.f, 1.f, 1.f, 1.f};
     const Rgba none{};
     const int baseline = m.base;
-    // Pad buttons: a coloured disc with its letter, cut from the bold face.
+    // Pad buttons: a coloured disc as tall as the capitals, standing on the baseline, with its
+    // white letter cut from the bold face at a size that fits inside.
     struct Button {
         char32_t id;
         char letter;
         Rgba disc;
-        Rgba ink;
     };
-    const Button buttons[4] = {{0xe101, 'A', {0.1f, 0.7f, 0.2f, 1.f}, white},
-                               {0xe102, 'B', {0.85f, 0.15f, 0.12f, 1.f}, white},
-                               {0xe103, 'X', {0.12f, 0.35f, 0.9f, 1.f}, white},
-                               {0xe104, 'Y', {0.95f, 0.8f, 0.1f, 1.f}, {0.15f, 0.12f, 0.f, 1.f}}};
-    const int size = m.base;  // a disc as tall as the ascent
+    const Button buttons[4] = {{0xe101, 'A', {0.1f, 0.7f, 0.2f, 1.f}},
+                               {0xe102, 'B', {0.85f, 0.15f, 0.12f, 1.f}},
+                               {0xe103, 'X', {0.12f, 0.35f, 0.9f, 1.f}},
+                               {0xe104, 'Y', {0.92f, 0.72f, 0.05f, 1.f}}};
+    const GlyphImage capital = renderGlyph(face, 'H', spec, m);
+    const int size = capital.height;
+    const int letterPixels = std::max(6, spec.pixelSize * 6 / 10);
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(letterPixels)) != 0) die("cannot size font " + spec.fontFile);
+    Metrics small = m;
+    small.base = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
     for (const Button& b : buttons) {
-        GlyphImage letter = renderGlyph(face, static_cast<unsigned char>(b.letter), spec, m);
-        const float radius = static_cast<float>(size) / 2.f - 0.5f;
+        GlyphImage letter = renderGlyph(face, static_cast<unsigned char>(b.letter), spec, small);
+        const float radius = static_cast<float>(size) / 2.f;
         const float c = static_cast<float>(size) / 2.f;
-        const int lx = (size - letter.width) / 2;
-        const int ly = (size - letter.height) / 2;
-        glyphs.push_back(drawnGlyph(b.id, size, size, 1, baseline - size + 2, size + 3, [&](float x, float y) {
+        const int lx = (size - letter.width + 1) / 2;
+        const int ly = (size - letter.height + 1) / 2;
+        glyphs.push_back(drawnGlyph(b.id, size, size, 1, capital.yoffset, size + 3, [&](float x, float y) {
             float dx = x - c, dy = y - c;
             float d = std::sqrt(dx * dx + dy * dy);
             if (d > radius) return none;
@@ -193,11 +198,12 @@ void addSymbols(std::vector<GlyphImage>& glyphs, FT_Face face, const FontSpec& s
             int gx = static_cast<int>(x) - lx, gy = static_cast<int>(y) - ly;
             if (gx >= 0 && gy >= 0 && gx < letter.width && gy < letter.height) {
                 float ink = letter.pixels[static_cast<std::size_t>(gy * letter.width + gx)].a;
-                disc = mix(disc, b.ink, ink);
+                disc = mix(disc, white, ink);
             }
             return disc;
         }));
     }
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(spec.pixelSize)) != 0) die("cannot size font " + spec.fontFile);
     // Rating stars: 28 x 27 with an advance of 30, outline and filled.
     const std::vector<float> star = starPolygon(14.f, 14.8f, 14.f, 5.6f);
     const int starTop = baseline - 24;
@@ -281,6 +287,7 @@ void makeFont(const std::filesystem::path& assets, const std::filesystem::path& 
         }
         glyphs.push_back(renderGlyph(face, c, spec, m));
     }
+    if (spec.symbols) glyphs.push_back(renderGlyph(face, 0x2022, spec, m));  // the menus' bullet
     if (spec.symbols) addSymbols(glyphs, face, spec, m);
     pack(glyphs, spec);
 
