@@ -75,8 +75,6 @@ public:
 
 private:
     friend class Table;
-    // Fills every unset field from `defaults`.
-    void merge(const Cell& defaults);
 
     Table* table_ = nullptr;
     Actor* actor_ = nullptr;
@@ -86,7 +84,6 @@ private:
     std::optional<int> colspan_;
     std::optional<int> align_;
     std::optional<float> minWidth_, minHeight_, prefWidth_, prefHeight_, maxWidth_, maxHeight_;
-    bool endRow_ = false;
     int column_ = 0;
     int row_ = 0;
     float actorX_ = 0.f, actorY_ = 0.f, actorWidth_ = 0.f, actorHeight_ = 0.f;

@@ -66,7 +66,6 @@ protected:
     void childrenChanged() override;
 
 private:
-    struct Sizes;
     void computeSizes();
     void removeCellOf(Actor& actor);
 

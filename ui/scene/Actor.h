@@ -39,7 +39,9 @@ public:
 
     // Runs the actions; a finished action is removed.
     virtual void act(float delta);
-    // Draws in the parent's frame at (getX(), getY()); parentAlpha multiplies every alpha.
+    // Draws at (getX(), getY()), which during draw are stage coordinates: a group shifts its
+    // children by its own position while it draws them (frames are translations).
+    // parentAlpha multiplies every alpha.
     virtual void draw(SpriteBatch& batch, float parentAlpha);
     // The deepest actor at (x, y) in local coordinates, or nullptr. With `touchable` set,
     // actors that are not touchable are passed over.
@@ -164,12 +166,12 @@ public:
     void setFillParent(bool fill) { fillParent_ = fill; }
     bool getFillParent() const { return fillParent_; }
 
-    // Clipping for drawing: pushes the local rectangle (as window pixels) on the stage's
-    // scissor stack, flushing the batch first. Returns false, pushing nothing, when the
-    // clipped area is empty or the actor is not on a drawing stage; then draw nothing and do
-    // not call clipEnd.
+    // Clipping while drawing: pushes the rectangle (in the drawing frame, that is stage
+    // coordinates, like getX() during draw) on the stage's scissor stack, flushing the batch
+    // first. Returns false, pushing nothing, when the clipped area is empty or the actor is
+    // on no stage; then draw nothing and do not call clipEnd.
     bool clipBegin(float x, float y, float width, float height);
-    bool clipBegin() { return clipBegin(0.f, 0.f, width_, height_); }
+    bool clipBegin() { return clipBegin(x_, y_, width_, height_); }
     void clipEnd();
 
 protected:
@@ -183,6 +185,7 @@ private:
     friend class Stage;
 
     void addOwnedListener(std::unique_ptr<EventListener> listener, bool capture);
+    bool removeListenerFrom(std::vector<std::unique_ptr<EventListener>>& list, EventListener* listener);
     void setParent(Group* parent) { parent_ = parent; }
     void forgetStageReferences();
 
@@ -208,6 +211,8 @@ private:
     std::vector<std::unique_ptr<EventListener>> captureListeners_;
     std::vector<std::unique_ptr<Action>> actions_;
     std::vector<std::unique_ptr<Action>> retiredActions_;  // removed while acting
+    int notifying_ = 0;
+    std::vector<std::unique_ptr<EventListener>> retiredListeners_;  // removed while notifying
 };
 
 }  // namespace tv::ui

@@ -37,9 +37,8 @@ public:
     // Ends a press without a click.
     void cancel();
     bool isPressed() const { return pressed_; }
-    // The pointer is over the actor, or it is pressed and still within the tap square.
-    bool isOver() const { return over_ || pressed_; }
-    bool isPointerOver() const { return over_; }
+    // The pointer is over the actor (while pressed: on it or within the tap square).
+    bool isOver() const { return over_; }
     // (x, y) in the listener actor's coordinates counts as over it.
     bool isOver(Actor& actor, float x, float y) const;
     bool inTapSquare(float x, float y) const;

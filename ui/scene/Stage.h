@@ -89,6 +89,8 @@ public:
     // Drops every reference to the actor (focus, touch focus, hover); called when an actor
     // leaves the stage or is destroyed.
     void unfocus(Actor& actor);
+    // Drops the touch focus entries of a listener that goes away.
+    void forgetListener(const EventListener& listener);
 
     // InputProcessor: window coordinates, y down.
     bool keyDown(int keycode) override;
