@@ -50,6 +50,6 @@ std::unique_ptr<MatchDisplay> GameAppFactory::createMatchView(GameCore& core, Ga
 
 std::unique_ptr<AudioService> GameAppFactory::createAudioService() { return std::make_unique<AudioService>(); }
 
-std::unique_ptr<MenuResources> GameAppFactory::createMenuResources() { return std::make_unique<MenuResources>(); }
+std::unique_ptr<MenuResources> GameAppFactory::createMenuResources() { return MenuResources::load(); }
 
 }  // namespace tv

@@ -9,6 +9,7 @@
 #include "core/support/Log.h"
 #include "data/database/DatabaseBootstrap.h"
 #include "data/league/Championship.h"
+#include "data/settings/GameSettings.h"
 #include "input/devices/ControllerManager.h"
 #include "menus/framework/MenuApp.h"
 #include "menus/framework/MenuFlow.h"
@@ -40,8 +41,10 @@ MenuManager::MenuManager(MenuApp& app, std::unique_ptr<MenuResources> resources)
       saveGames_(app.getDataDirectory() / kSaveGamesFolder) {
     if (!resources_) throw std::invalid_argument("resources cannot be null.");
     startDatabaseJob();
-    stage_ = std::make_unique<MenuStage>(*this);
-    navigator_ = std::make_unique<MenuNavigator>(*stage_);
+    Application& window = app.application();
+    stage_ = std::make_unique<MenuStage>(*this, resources_->skin(), window.width(), window.height());
+    stage_->setOverscan(value(app.settings().overscanCompensation));
+    navigator_ = std::make_unique<MenuNavigator>(*stage_, app.controllers());
     screens_ = std::make_unique<MenuScreens>(*this);
 }
 
@@ -178,7 +181,10 @@ void MenuManager::act(float dt) {
 
 void MenuManager::draw() {
     stage_->draw();
-    if (overlay_ < 0.f) return;
+    if (overlay_ >= 0.f) drawOverlay();
+}
+
+void MenuManager::drawOverlay() {
     stage_->drawOverlay(1.f - overlay_ / kOverlayTime);
     app_.core().audio().setMusicVolume(MusicTrack::MENU, overlay_ / kOverlayTime, true);
     if (overlay_ == 0.f) {

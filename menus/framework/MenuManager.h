@@ -97,6 +97,7 @@ public:
 
 private:
     void showNow(MenuScreen* screen, const std::any& argument);
+    void drawOverlay();
     void startDatabaseJob();
 
     MenuApp& app_;

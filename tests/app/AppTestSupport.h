@@ -10,6 +10,7 @@
 #include "audio/FakeAudioBackend.h"
 #include "core/support/MatchDisplay.h"
 #include "input/FakeJoystickBackend.h"
+#include "menus/MenuTestSupport.h"
 #include "menus/framework/MenuResources.h"
 #include "platform/gfx/ShaderProgram.h"
 #include "platform/input/InputProcessor.h"
@@ -18,27 +19,6 @@
 #include "view/audio/AudioService.h"
 
 namespace tv::test {
-
-class ScriptedApplication : public Application {
-public:
-    float deltaTime() const override { return frameTime; }
-    int width() const override { return 1280; }
-    int height() const override { return 720; }
-    float ppcX() const override { return 96.f / 2.54f; }
-    float ppcY() const override { return 96.f / 2.54f; }
-    void setCursorCatched(bool c) override { catched = c; }
-    bool isCursorCatched() const override { return catched; }
-    void requestQuit() override { quitRequested = true; }
-    void setInputProcessor(InputProcessor* p) override { processor = p; }
-    InputProcessor* inputProcessor() const override { return processor; }
-    void postRunnable(std::function<void()> task) override { tasks.post(std::move(task)); }
-
-    float frameTime = 1.f / 60.f;
-    bool catched = false;
-    bool quitRequested = false;
-    InputProcessor* processor = nullptr;
-    RenderTaskQueue tasks;
-};
 
 class RecordingDisplay : public MatchDisplay {
 public:
@@ -75,7 +55,7 @@ public:
     }
     std::unique_ptr<MenuResources> createMenuResources() override {
         trace_.push_back("factory:menuResources");
-        return std::make_unique<MenuResources>();
+        return headlessMenuResources();
     }
 
     RecordingDisplay* lastDisplay = nullptr;
