@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -84,6 +85,12 @@ protected:
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display) GTEST_SKIP() << "needs a display (DISPLAY)";
+        // Mesa unloads its driver with the last context; the leak checker could then not
+        // name the driver's one-time allocations (and so not pass them over), so the driver
+        // stays loaded for the rest of the process.
+        static void* const driver =
+            dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        (void)driver;
         GameConfig::get().reset();
         GameConfig::get().virtualPad = false;
         GameConfig::get().showHumanMarker = true;
