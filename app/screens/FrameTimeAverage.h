@@ -1,7 +1,8 @@
 #pragma once
 // The mean of every frame duration since creation, started as ten frames of the initial
 // value. One long frame (a load, a stalled window) counts at most as six times the mean, so
-// it cannot make the fixed-step screens run a burst of steps.
+// it cannot make the fixed-step screens run a burst of steps. The sum is kept in double: a
+// float sum of hours of frames stops taking in a single frame's duration.
 
 #include <cstdint>
 
@@ -16,12 +17,12 @@ public:
     // the current mean.
     float sample(float t);
 
-    float sum() const { return sum_; }
+    double sum() const { return sum_; }
     std::int64_t count() const { return count_; }
     float mean() const { return mean_; }
 
 private:
-    float sum_;
+    double sum_;
     std::int64_t count_ = 10;
     float mean_;
 };

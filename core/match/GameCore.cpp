@@ -150,13 +150,18 @@ void GameCore::attachListeners(MatchDisplay* display, AudioSink* audio, MenuList
 }
 
 void GameCore::startMatch(const ControllerAssignment& assignment, const std::vector<InputDevice*>& allDevices) {
+    // There is no formation in code: without the table the teams would have no places.
+    for (int i = 0; i < 2; ++i) {
+        if (!teams_->team(i).tactics().hasTable()) {
+            throw std::logic_error("startMatch: no tactics table; call setTactics with the built-in tactics file first");
+        }
+    }
     // Nothing of the last match survives: every time base and stored time starts again.
     matchTime_ = realTime_ = timeInState_ = 0.f;
     scaledStep_ = step_ = 0.f;
-    if (slowMotion_.isActive()) {
-        slowMotion_.update(0.f, timeScale_);  // ends it and restores the saved scale
-        slowMotion_.reset();
-    }
+    // Normally ended with the last match already; the game speed the settings wrote since
+    // is what it gives back.
+    slowMotion_.stop(timeScale_);
     actions_.clear();
     fader_.stop();
     audio_->resetTimes();
@@ -273,6 +278,7 @@ void GameCore::logShot(const Vec3& position, const Vec3& velocity) {
 
 void GameCore::setRunning(bool running) {
     running_ = running;
+    if (!running) slowMotion_.stop(timeScale_);  // slow motion ends with the match
     audio_->setEnabled(running);
 }
 

@@ -108,8 +108,8 @@ public:
     // Sets up and starts a match with the team records already put into the teams. The
     // devices are not owned and must stay valid for the match.
     void startMatch(const ControllerAssignment& assignment, const std::vector<InputDevice*>& allDevices);
-    // The formation table both teams play from (copied; give it before a match). Without
-    // one the teams use a built-in stand-in 4-3-3.
+    // The formation table both teams play from (copied). startMatch throws std::logic_error
+    // until one was given.
     void setTactics(const TacticsFile& table);
     // Once at start-up; any of the three may be null (a silent, invisible, menu-less match).
     // None is owned. The sink reads this core's unscaled time, so it must outlive the core
@@ -176,7 +176,11 @@ public:
     // For slow motion, which changes the scale in place.
     float& timeScaleRef() { return timeScale_; }
     // The game speed (0.75, 0.9 or 1.0), written by the settings before a match.
-    void setTimeScale(float scale) { timeScale_ = scale; }
+    // While slow motion runs it is also the scale slow motion gives back.
+    void setTimeScale(float scale) {
+        timeScale_ = scale;
+        if (slowMotion_.isActive()) slowMotion_.setScaleAfter(scale);
+    }
     float matchTime() const { return matchTime_; }  // scaled
     float realTime() const { return realTime_; }    // unscaled
     float scaledStep() const { return scaledStep_; }

@@ -135,6 +135,7 @@ void Referee::book(Player& player) {
         player.sendOff();
         core_.stats().get(player.team()).add(StatKind::SECOND_YELLOW_CARDS);
     } else {
+        player.markInTeam();  // the team's control hears of the booking
         core_.stats().get(player.team()).add(StatKind::YELLOW_CARDS);
     }
     player.yellowCards += 1;

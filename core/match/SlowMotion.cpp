@@ -19,4 +19,11 @@ void SlowMotion::update(float scaledStep, float& timeScale) {
     }
 }
 
+void SlowMotion::stop(float& timeScale) {
+    if (!active_) return;
+    timeScale = savedScale_;
+    active_ = false;
+    remaining_ = 0.f;
+}
+
 }  // namespace tv

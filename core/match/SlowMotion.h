@@ -14,8 +14,10 @@ public:
     void update(float scaledStep, float& timeScale);
     bool isActive() const { return active_; }
     float remaining() const { return remaining_; }
-    // Ends slow motion without touching any time scale (a new match).
-    void reset() { active_ = false; }
+    // Ends slow motion at once and gives the time scale back (the match is over).
+    void stop(float& timeScale);
+    // A new game speed written while slow motion runs is the scale it gives back.
+    void setScaleAfter(float scale) { savedScale_ = scale; }
 
 private:
     bool active_ = false;

@@ -133,8 +133,8 @@ bool GoalkeeperBrain::reactToHighBall() {
     Vec3 drop;
     flight.positionAt(times[1], drop);
     if (!BallCollisions::isInPenaltyArea(drop, opposite(p.team().goalEnd()))) return false;
+    // Negative once the ball has come below the reach: right under it the keeper still jumps.
     const float tB = times[1] - trajectory.elapsed();
-    if (tB < 0.f) return false;  // already within reach: the other checks take it
     const float run = p.baseLimits().runSpeed;
     if (p.getPosition().dist2XY(drop) < 0.09f) {
         if (tB <= halfJump()) p.setState(p.states().jump.start());
@@ -253,10 +253,11 @@ void GoalkeeperBrain::handleBallContact() {
         deflect();
         return;
     }
-    // A ball a team-mate played is handled only when he meant it for the keeper.
+    // A team-mate's pass kicked to the keeper on purpose may not be picked up (unless the
+    // passer let it be handled); any other ball of a team-mate is caught like any ball.
     const Player* last = ai.lastOwner();
     const bool fromTeamMate = last != nullptr && last != &p && &last->team() == &p.team();
-    if (fromTeamMate && !ai.keeperMayHandle()) {
+    if (fromTeamMate && ai.passTarget() == &p && !ai.keeperMayHandle()) {
         deflect();
         return;
     }

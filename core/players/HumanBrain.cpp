@@ -71,48 +71,50 @@ void HumanBrain::onLocomotion() {
     const float magnitude = pushed ? std::min(device_->getMagnitude(), 1.f) : 0.f;
     MatchAI& ai = core_.ai();
 
+    // The first ball action that applies is the one taken, even when it comes to nothing
+    // (a pass with nobody to receive it leaves the ball where it is).
+    bool kicked = false;
     if (canPlayBall(false)) {
         if (device_->isDown(PadAction::SHOOT)) {
             Vec3 v = aimDirection();
             aimShot(v);
             kickBall(v, false, 0.5f, PlayerLock::FULL, 0.1f);
             core_.kickRequest().start(*device_, KickKind::SHOOT, limits.kickStrength * 0.6f);
-            return;
-        }
-        if (!std::isnan(device_->getChargeTime(PadAction::PASS, 0.2f)) && humanPass(false)) return;
-        if (device_->isDown(PadAction::CHIP_OR_SLIDING_TACKLE)) {
+            kicked = true;
+        } else if (!std::isnan(device_->getChargeTime(PadAction::PASS, 0.2f))) {
+            kicked = humanPass(false);
+        } else if (device_->isDown(PadAction::CHIP_OR_SLIDING_TACKLE)) {
             Vec3 v = aimDirection();
             v.setLengthXY(10.f);
             v.z = 6.f;
             kickBall(v, false, 0.5f, PlayerLock::FULL, 0.1f);
             core_.kickRequest().start(*device_, KickKind::CHIP, 0.6f);
-            return;
-        }
-        if (p.toBallDist2 < 0.36f && pushed) {
+            kicked = true;
+        } else if (p.toBallDist2 < 0.36f && pushed) {
             dribbleKick(stick, magnitude * limits.dribbleKickSpeed);
-            return;
-        }
-        if (!pushed && p.toBallDist2 < 1.f && ai.lastOwner() == &p) {
+            kicked = true;
+        } else if (!pushed && p.toBallDist2 < 1.f && ai.lastOwner() == &p) {
             // Trap: a fast ball is stopped dead, a slow one damped, and the player stays on it.
             Vec3 v = core_.ball().getVelocity();
             if (v.len() > 2.f) v.scale(-0.2f);
             v.scale(std::pow(0.003f, core_.scaledStep()));
             core_.kickBall(v);
             chaseBall(true);
-            return;
+            kicked = true;
         }
     } else if (!ai.ownerIsGoalkeeper() &&
                (device_->wasPressed(PadAction::SHOOT) || device_->wasPressed(PadAction::PASS)) &&
                core_.trajectory().flight().getApexHeight() > kHeaderApex) {
         p.setState(p.states().hop.setFlag(device_->wasPressed(PadAction::SHOOT)));
-        return;
     }
-    if (device_->wasPressed(PadAction::CHIP_OR_SLIDING_TACKLE)) {
-        if (pushed) p.getVelocity().setXY(stick.x, stick.y);
+    if (!kicked && device_->wasPressed(PadAction::CHIP_OR_SLIDING_TACKLE)) {
+        // The slide goes on in the direction the player was running: the stick does not steer it.
         p.setState(p.states().slidingTackle.start(1.f));
         return;
     }
 
+    // Running, in every step: after a kick the player is locked and so brakes rather than
+    // keep last step's velocity.
     if (!p.canAct() || !pushed) {
         brake();
         return;

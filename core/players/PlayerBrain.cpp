@@ -278,7 +278,9 @@ void PlayerBrain::walkOff(float t) {
 
 void PlayerBrain::onGoal(GoalState&) {
     Player& p = player();
-    runTo(p.team().tactics().kickOffSpot(p, false), 0.7f * p.baseLimits().runSpeed);
+    // goalScored has already named the conceding side as the next kick-off team.
+    const bool kicking = core_.states().kickOff().kickingTeam() == &p.team();
+    runTo(p.team().tactics().kickOffSpot(p, kicking), 0.7f * p.baseLimits().runSpeed);
 }
 
 void PlayerBrain::onGoalKick(GoalKickState&) { drift(); }

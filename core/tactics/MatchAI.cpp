@@ -140,13 +140,14 @@ void MatchAI::updateDangerPoints() {
 }
 
 void MatchAI::rebuildCoverList(MatchTeam& team) {
-    // The outfield players nearest the danger point; a goalkeeper never leaves its goal to
-    // cover, so it takes no place here. Insertion keeps the earlier squad slot on a tie.
+    // The team's players nearest the danger point, the goalkeeper among them: near its goal
+    // it is usually the first, which coverPlayer passes over. Insertion keeps the earlier
+    // squad slot on a tie.
     CoverList& list = coverLists_[index(team.index())];
     const Vec3& point = dangerPoints_[index(team.index())];
     list.size = 0;
     for (Player* p : team.active()) {
-        if (p->isGoalkeeper() || p->isSentOff()) continue;
+        if (p->isSentOff()) continue;
         const float d2 = p->getPosition().dist2XY(point);
         int at = list.size;
         while (at > 0 && d2 < list.players[static_cast<std::size_t>(at - 1)]->getPosition().dist2XY(point)) --at;
@@ -161,10 +162,14 @@ void MatchAI::rebuildCoverList(MatchTeam& team) {
 Player* MatchAI::coverPlayer(int teamIndex) const {
     if (!hasDangerPoint(teamIndex)) return nullptr;
     const CoverList& list = coverLists_[index(teamIndex)];
-    if (list.size < 2) return nullptr;
-    Player* second = list.players[1];
-    if (second != second->team().nearestOutfield) return second;
-    return list.size >= 3 ? list.players[2] : nullptr;
+    // From the second entry on, passing over the team's nearest outfield player and the
+    // goalkeeper: a keeper named here would leave the point uncovered, as it never leaves
+    // its goal for it.
+    for (int i = 1; i < list.size; ++i) {
+        Player* p = list.players[static_cast<std::size_t>(i)];
+        if (p != p->team().nearestOutfield && !p->isGoalkeeper()) return p;
+    }
+    return nullptr;
 }
 
 // --- openness and pass candidates ----------------------------------------------------------

@@ -46,8 +46,8 @@ public:
     // the point is 2 m or more from it; 0 within 1 m; distance - 1 in between (x-y). A zero
     // direction has no line to block: 1.
     static float lineClearance(const Vec3& point, const Vec3& from, const Vec3& direction);
-    // The second player nearest the team's danger point (the third when the second is the
-    // team's nearest outfield player); null without a danger point.
+    // The second player nearest the team's danger point (the next when that one is the
+    // team's nearest outfield player or its goalkeeper); null without a danger point.
     Player* coverPlayer(int teamIndex) const;
     // Whether a player of the list other than except (null: none) stands within 0.5 m of the
     // segment. Sent-off players block nothing.

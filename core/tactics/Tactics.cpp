@@ -22,15 +22,9 @@ namespace tv {
 
 namespace {
 
-constexpr float kPitchWidth = 68.f;    // metres
 constexpr float kPitchLength = 105.f;  // metres
 constexpr float kCentreX = 34.f;
 constexpr float kCentreY = 52.5f;
-
-// The stand-in 4-3-3 by squad slot for a side defending y = 105, ball at the centre.
-constexpr std::array<Vec3, 11> kBase{
-    Vec3(34.f, 101.f), Vec3(10.f, 86.f), Vec3(26.f, 89.f), Vec3(42.f, 89.f), Vec3(58.f, 86.f), Vec3(17.f, 72.f),
-    Vec3(34.f, 75.f),  Vec3(51.f, 72.f), Vec3(14.f, 60.f), Vec3(34.f, 57.f), Vec3(54.f, 60.f)};
 
 // Outfield players stand clear of the penalty-area lines at a penalty; the area counts its
 // lines as inside.
@@ -45,28 +39,7 @@ constexpr float kKickOffCircle = 9.65f;  // centre circle plus half a metre
 
 }  // namespace
 
-Tactics::Tactics(MatchTeam& team) : team_(team), core_(team.core()) {
-    setTable(builtInTable());
-    hasTable_ = false;
-}
-
-TacticsFile Tactics::builtInTable() {
-    TacticsFile table;
-    for (int zone = 0; zone < kZoneCount; ++zone) {
-        // Zone = 34 - column - 5 * row for this end; the shape slides with the zone's centre.
-        const int column = (kZoneCount - 1 - zone) % 5;
-        const int row = (kZoneCount - 1 - zone) / 5;
-        const float ballX = (static_cast<float>(column) + 0.5f) * kPitchWidth / 5.f;
-        const float ballY = (static_cast<float>(row) + 0.5f) * kPitchLength / 7.f;
-        for (int j = 0; j < kPlayerCount; ++j) {
-            Vec3 p = kBase[static_cast<std::size_t>(j + 1)];
-            p.x = GameMath::clamp(p.x + (ballX - kCentreX) * 0.3f, 2.f, 66.f);
-            p.y = GameMath::clamp(p.y + (ballY - kCentreY) * 0.6f, 2.f, 103.f);
-            table.setFraction(zone, j, TacticsFraction{p.x / kPitchWidth, p.y / kPitchLength});
-        }
-    }
-    return table;
-}
+Tactics::Tactics(MatchTeam& team) : team_(team), core_(team.core()) {}
 
 std::size_t Tactics::slot(int zone, int column) {
     if (zone < 0 || zone >= kZoneCount || column < 0 || column >= kPlayerCount) {

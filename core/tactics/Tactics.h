@@ -6,9 +6,10 @@
 // 2.5 m in a random direction, and one spot is re-displaced per second of match time, so
 // the shape breathes instead of standing on a grid.
 //
-// The table comes from the caller (the tactics file the shell reads); until one is given a
-// built-in 4-3-3 that slides with the ball stands in. Table coordinates are for a team that
-// defends y = 105 (UP_FIELD); a DOWN_FIELD team uses them mirrored through the centre.
+// The table comes from the caller (the built-in tactics file); there is no formation in code,
+// so a team without one cannot play (GameCore refuses to start the match). Table
+// coordinates are for a team that defends y = 105 (UP_FIELD); a DOWN_FIELD team uses them
+// mirrored through the centre.
 
 #include <array>
 
@@ -32,12 +33,12 @@ public:
     // Players keep this far from the ball at a free kick or a penalty (metres).
     static constexpr float kKeepAwayRadius = 9.15f;
 
-    // Starts with the built-in table.
+    // Starts without a table.
     explicit Tactics(MatchTeam& team);
 
     // Takes over the spots of the file and displaces every target afresh.
     void setTable(const TacticsFile& file);
-    // False until setTable: the built-in stand-in is in use.
+    // False until setTable.
     bool hasTable() const { return hasTable_; }
     // A new match: the re-displacement ticker and its round robin start again.
     void reset();
@@ -73,8 +74,6 @@ public:
     // point) between the posts, 0.5 m out when the ball is at its line, 17 m out when the
     // ball is at the far end.
     static Vec3 goalkeeperSpot(GameCore& core, const Player& goalkeeper);
-    // The stand-in table used until a file is given.
-    static TacticsFile builtInTable();
 
     int currentZone() const { return currentZone_; }
     // In table coordinates (UP_FIELD); zone 0..34, column 0..9 (else std::logic_error).

@@ -179,6 +179,16 @@ void TeamFile::writeTeam(const TeamRecord& team) {
     checkString(TeamRecord::kNameChars, team.name);
     checkString(TeamRecord::kNoteChars, team.note);
     const bool appending = team.index == count();
+    // A record with no squad would make the whole file unreadable, so a new team comes
+    // with its squad.
+    const auto* squadTeam = dynamic_cast<const SquadTeam*>(&team);
+    if (appending) {
+        if (squadTeam == nullptr) {
+            throw std::invalid_argument("A new team needs its squad of " + std::to_string(SquadTeam::kMinSquadSize) +
+                                        " to " + std::to_string(SquadTeam::kMaxSquadSize) + " players.");
+        }
+        checkSquad(*squadTeam);
+    }
     seekRecord(team.index);
     writeString(TeamRecord::kNameChars, team.name);
     writeU16(static_cast<std::uint16_t>(ordinal(team.country)));
@@ -188,11 +198,8 @@ void TeamFile::writeTeam(const TeamRecord& team) {
     writeS8(team.division);
     writeS8(team.rating);
     writeString(TeamRecord::kNoteChars, team.note);
-    if (appending) {
-        // The record is whole from the start, so the file never ends inside a record.
-        writeU8(0);
-        for (int slot = 0; slot < SquadTeam::kMaxSquadSize; ++slot) writeU16(kEmptySlot);
-    }
+    // The record is whole from the start, so the file never ends inside a record.
+    if (appending) writeSquadSlots(*squadTeam);
     flush();
     if (appending) setCount(count() + 1);
 
@@ -212,21 +219,34 @@ void TeamFile::writeSquad(const SquadTeam& team) {
         throw std::invalid_argument("Team index " + std::to_string(team.index) + " is outside the teams file (" +
                                     std::to_string(count()) + " teams).");
     }
+    checkSquad(team);
+    seekRecord(team.index, kSquadOffset);
+    writeSquadSlots(team);
+    flush();
+}
+
+void TeamFile::checkSquad(const SquadTeam& team) {
+    // The same bounds as the reader's: what is written always opens again.
     if (team.squadSize() > SquadTeam::kMaxSquadSize) {
         throw std::invalid_argument("Squad of " + std::to_string(team.squadSize()) + " players is above " +
                                     std::to_string(SquadTeam::kMaxSquadSize) + ".");
+    }
+    if (team.squadSize() < SquadTeam::kMinSquadSize) {
+        throw std::invalid_argument("Squad of " + std::to_string(team.squadSize()) + " players is below " +
+                                    std::to_string(SquadTeam::kMinSquadSize) + ".");
     }
     for (const auto& player : team.squad) {
         if (!player || player->index < 0 || player->index >= kEmptySlot) {
             throw std::invalid_argument("Squad player without a players-file index.");
         }
     }
-    seekRecord(team.index, kSquadOffset);
+}
+
+void TeamFile::writeSquadSlots(const SquadTeam& team) {
     writeU8(static_cast<std::uint8_t>(team.squadSize()));
     for (int slot = 0; slot < SquadTeam::kMaxSquadSize; ++slot) {
         writeU16(slot < team.squadSize() ? static_cast<std::uint16_t>(team.player(slot).index) : kEmptySlot);
     }
-    flush();
 }
 
 }  // namespace tv

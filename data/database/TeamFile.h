@@ -48,10 +48,12 @@ public:
     // players. A slot naming a player the players file does not have is refused.
     void readTeamWithSquad(SquadTeam& team, int index, PlayerFile& players);
 
-    // Rewrites the team's base record (0 <= team.index <= count; count appends a record
-    // with an empty squad, to be filled with writeSquad).
+    // Rewrites the team's base record (0 <= team.index <= count). count appends a record,
+    // which needs the team's squad: a SquadTeam of 11..32 players, else
+    // std::invalid_argument and nothing is written.
     void writeTeam(const TeamRecord& team);
-    // Rewrites the squad of an existing record from the squad's player indices.
+    // Rewrites the squad of an existing record from the squad's player indices (11..32
+    // players, else std::invalid_argument).
     void writeSquad(const SquadTeam& team);
 
 private:
@@ -61,6 +63,8 @@ private:
     void place(const TeamRecord& team);
     void unplace(const TeamRecord& team);
     int readSquadSize(int index);
+    static void checkSquad(const SquadTeam& team);
+    void writeSquadSlots(const SquadTeam& team);
 
     std::map<int, TeamRecord> teams_;
     std::map<Country, std::map<int, Division>> divisions_;

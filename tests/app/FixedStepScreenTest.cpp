@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -58,6 +59,18 @@ TEST(FrameTimeAverageTest, LongFrameCountsAsSixTimesTheMean) {
     // A frame of no time at all lowers the mean; it is no error.
     tv::FrameTimeAverage zero(kSixtieth);
     EXPECT_FLOAT_EQ(zero.sample(0.0f), static_cast<float>((10.0 / 60.0) / 11.0));
+}
+
+// Forty hours of frames alternating around 1/60 s: the mean stays the frames' mean (a float
+// sum stops taking in single frames long before that and drifts low).
+TEST(FrameTimeAverageTest, MeanHoldsAfterALongSteadyRun) {
+    tv::FrameTimeAverage average(kSixtieth);
+    const std::int64_t frames = 40LL * 3600 * 60;
+    for (std::int64_t i = 0; i < frames; ++i) average.sample(i % 2 == 0 ? 0.0157f : 0.0176f);
+    const double expected = (10.0 * kSixtieth + static_cast<double>(frames) / 2.0 * (0.0157f + 0.0176f)) /
+                            static_cast<double>(frames + 10);
+    EXPECT_NEAR(average.mean(), expected, expected * 1e-5);
+    EXPECT_EQ(average.count(), frames + 10);
 }
 
 TEST(FrameTimeAverageTest, NotANumberSampleLeavesTheMean) {

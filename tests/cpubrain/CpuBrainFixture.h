@@ -48,11 +48,9 @@ struct CpuBrainFixture : MatchFixture {
     // homePad: a controller for the home side (team 0), which then has a human brain.
     explicit CpuBrainFixture(GameCore::Seeds seeds = {777u, 888u}, InputDevice* homePad = nullptr)
         : MatchFixture(seeds) {
-        // The half length is read when the match starts, the table is copied into each team's
-        // tactics: neither cares that the squads are already set.
+        // The half length is read when the match starts: it does not care that the squads
+        // are already set.
         GameConfig::get().halfLengthSeconds = 600;
-        table = loadTactics();
-        core->setTactics(table);
         std::vector<InputDevice*> pads;
         if (homePad != nullptr) {
             assignment.setAssignments({{homePad, TeamSide::HOME}});
@@ -149,7 +147,6 @@ struct CpuBrainFixture : MatchFixture {
         core->advanceTimes(kStep);
     }
 
-    TacticsFile table;
 };
 
 }  // namespace tv::test

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "DataTestFiles.h"
 #include "core/records/SquadTeam.h"
 #include "data/database/DatabaseBootstrap.h"
@@ -22,23 +25,33 @@ protected:
         writeBuiltIn(11);
     }
 
+    // Below eleven players the file is damaged afterwards: TeamFile never writes such a squad.
     void writeBuiltIn(int squadSize) {
         std::filesystem::remove(builtIn_.teams);
         std::filesystem::remove(builtIn_.players);
-        PlayerFile players(builtIn_.players);
-        TeamFile teams(builtIn_.teams);
-        PlainSquadTeam team;
-        team.index = 0;
-        team.name = "Harrowmere United";
-        team.country = Country::ENG;
-        for (int i = 0; i < squadSize; ++i) {
-            auto p = team.createPlayer();
-            p->shortName = std::string(1, static_cast<char>('A' + i));
-            players.add(*p);
-            team.squad.push_back(std::move(p));
+        int squadByte = 0;
+        {
+            PlayerFile players(builtIn_.players);
+            TeamFile teams(builtIn_.teams);
+            PlainSquadTeam team;
+            team.index = 0;
+            team.name = "Harrowmere United";
+            team.country = Country::ENG;
+            for (int i = 0; i < std::max(squadSize, SquadTeam::kMinSquadSize); ++i) {
+                auto p = team.createPlayer();
+                p->shortName = std::string(1, static_cast<char>('A' + i));
+                players.add(*p);
+                team.squad.push_back(std::move(p));
+            }
+            teams.writeTeam(team);
+            teams.writeSquad(team);
+            squadByte = teams.headerSize() + TeamFile::kSquadOffset;
         }
-        teams.writeTeam(team);
-        teams.writeSquad(team);
+        if (squadSize < SquadTeam::kMinSquadSize) {
+            std::fstream file(builtIn_.teams, std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(squadByte);
+            file.put(static_cast<char>(squadSize));
+        }
     }
 
     std::unique_ptr<TeamDatabase> run() { return DatabaseBootstrap(builtIn_, working_).run(); }

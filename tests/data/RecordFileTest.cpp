@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "DataTestFiles.h"
 #include "core/records/SquadTeam.h"
@@ -430,6 +432,46 @@ TEST(TeamFile, RewritingATeamKeepsTheOthersAndMovesItsDivision) {
     PlainSquadTeam team;
     db.readTeamWithSquad(team, 1);
     EXPECT_EQ(team.squadSize(), 11);
+}
+
+// Whatever the writes, the file opens again: a new team is written whole with its squad, and
+// a squad the reader would refuse is never written.
+TEST(TeamFile, WrittenFilesAlwaysOpenAgain) {
+    const auto dir = freshDir();
+    writeDatabase(dir / "teams", dir / "players", 2);
+    {
+        TeamFile teams(dir / "teams");
+        PlainSquadTeam added;
+        sampleTeam(added, 2);
+        added.name = "Added";
+        teams.writeTeam(added);  // no writeSquad: the squad comes with the new record
+        EXPECT_EQ(teams.count(), 3);
+
+        TeamRecord bare;
+        bare.index = 3;
+        bare.name = "No squad";
+        bare.country = Country::ENG;
+        EXPECT_THROW(teams.writeTeam(bare), std::invalid_argument);
+        PlainSquadTeam ten;
+        sampleTeam(ten, 3);
+        ten.squad.pop_back();
+        EXPECT_THROW(teams.writeTeam(ten), std::invalid_argument);
+        ten.index = 0;
+        EXPECT_THROW(teams.writeSquad(ten), std::invalid_argument);
+        PlainSquadTeam tooMany;
+        sampleTeam(tooMany, 1);
+        fillSquad(tooMany, std::vector<int>(SquadTeam::kMaxSquadSize + 1, 0));
+        EXPECT_THROW(teams.writeSquad(tooMany), std::invalid_argument);
+        EXPECT_EQ(teams.count(), 3);
+    }
+    TeamDatabase db(dir / "teams", dir / "players");
+    ASSERT_EQ(db.teamFile().count(), 3);
+    EXPECT_EQ(db.teamFile().team(2)->name, "Added");
+    for (int index = 0; index < 3; ++index) {
+        PlainSquadTeam team;
+        db.readTeamWithSquad(team, index);
+        EXPECT_EQ(team.squadSize(), 11) << index;
+    }
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ struct GoalFrameFixture {
         GameConfig::get().reset();
         core = std::make_unique<GameCore>(GameCore::Seeds{2024u, 77u});
         core->attachListeners(nullptr, &audio, nullptr);
+        core->setTactics(builtInTactics());
         core->teams().team(0).setRecord(home.get());
         core->teams().team(1).setRecord(away.get());
         core->startMatch(assignment, {});

@@ -19,10 +19,11 @@ constexpr Vec3 kKeeperAt{34.f, 100.f, 0.f};  // team 0's keeper, goal at y = 105
 
 // Standing keepers catch what is slower than 15 m/s, or a ball that arrives close to them
 // in x, below their hands and well after the kick; diving keepers anything below 20 m/s.
-// A ball going away from the goal is knocked away by a keeper on its feet, and so is one a
-// team-mate played hard (only a soft one may be picked up).
+// A ball going away from the goal is knocked away by a keeper on its feet, and so is a
+// team-mate's hard pass meant for the keeper (a back pass; a soft one may be picked up). Any
+// other ball of a team-mate (a deflection, a miskick) is caught like an opponent's.
 TEST(GoalkeeperContact, CatchOrParry) {
-    enum class From { OPPONENT, MATE_HARD, MATE_SOFT };
+    enum class From { OPPONENT, MATE, BACK_PASS, SOFT_BACK_PASS };
     struct Case {
         const char* name;
         float speed;       // towards the goal; negative: away from it
@@ -41,8 +42,9 @@ TEST(GoalkeeperContact, CatchOrParry) {
         {"diving, 21 m/s", 21.f, 0.7f, 1.f, true, From::OPPONENT, false},
         {"standing, slow ball going away", -3.f, 0.3f, 1.f, false, From::OPPONENT, false},
         {"diving, slow ball going away", -3.f, 0.3f, 1.f, true, From::OPPONENT, true},
-        {"slow hard pass from a team-mate", 5.f, 0.3f, 1.f, false, From::MATE_HARD, false},
-        {"slow soft pass from a team-mate", 5.f, 0.3f, 1.f, false, From::MATE_SOFT, true},
+        {"slow ball a team-mate played elsewhere", 5.f, 0.3f, 1.f, false, From::MATE, true},
+        {"slow hard back pass", 5.f, 0.3f, 1.f, false, From::BACK_PASS, false},
+        {"slow soft back pass", 5.f, 0.3f, 1.f, false, From::SOFT_BACK_PASS, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -54,7 +56,8 @@ TEST(GoalkeeperContact, CatchOrParry) {
         Player& mate = f.outfield(0, 4);
         f.kick(Vec3(kKeeperAt.x + k.dx, kKeeperAt.y - 0.3f, 1.f), Vec3(0.f, k.speed, 0.f),
                k.from == From::OPPONENT ? &opponent : &mate);
-        f.c().ai().setKeeperMayHandle(k.from == From::MATE_SOFT);
+        f.c().ai().setKeeperMayHandle(k.from == From::SOFT_BACK_PASS);
+        if (k.from == From::BACK_PASS || k.from == From::SOFT_BACK_PASS) f.c().ai().setPassTarget(&keeper);
         f.wait(k.sinceKick);
         const int shotsBefore = f.c().stats().get(1).get(StatKind::SHOTS_ON_GOAL);
 

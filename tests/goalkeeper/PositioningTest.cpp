@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
+#include "core/ball/BallCollisions.h"
+#include "core/ball/BallFlight.h"
 #include "core/ball/BallTrajectory.h"
+#include "core/ball/GoalEnd.h"
 #include "core/tactics/Tactics.h"
 #include "goalkeeper/KeeperFixture.h"
 
@@ -129,6 +133,41 @@ TEST(GoalkeeperHighBall, OnlyForBallsDroppingIntoTheOwnArea) {
         f.placeKeeper(f.keeper(0), Vec3(34.f, 99.f, 0.f));
         f.kick(k.from, k.velocity, nullptr);
         EXPECT_EQ(f.brain(f.keeper(0)).reactToHighBall(), k.acts);
+    }
+}
+
+// Right under the drop point (within 0.3 m) the keeper goes for the ball even when it has
+// already come down through its reach: it jumps once the ball is due within half a jump,
+// and only then; farther away such a ball is left to the other reactions.
+TEST(GoalkeeperHighBall, UnderTheDropPointEvenOnceTheBallIsBelowReach) {
+    struct Case {
+        const char* name;
+        float sinceDrop;  // flight seconds past the 2.6 m crossing (negative: before it)
+        float offset;     // keeper's distance from the drop point, metres
+        bool acts;
+        bool jumps;
+    };
+    const Case cases[] = {
+        {"well before the drop", -1.f, 0.2f, true, false},
+        {"just below reach", 0.05f, 0.2f, true, true},
+        {"below reach, farther away", 0.05f, 0.5f, false, false},
+    };
+    const Vec3 from(34.f, 85.f, 0.2f);
+    const Vec3 velocity(0.f, 6.f, 9.f);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        KeeperFixture f;
+        Player& keeper = f.keeper(0);
+        f.kick(from, velocity, nullptr);
+        std::array<float, 2> times{};
+        f.c().trajectory().flight().timesAtHeight(Player::kKeeperReach, times);
+        Vec3 drop;
+        f.c().trajectory().flight().positionAt(times[1], drop);
+        ASSERT_TRUE(BallCollisions::isInPenaltyArea(drop, GoalEnd::DOWN_FIELD));
+        f.c().launchBallAt(from, velocity, times[1] + k.sinceDrop);
+        f.placeKeeper(keeper, Vec3(drop.x + k.offset, drop.y, 0.f));
+        EXPECT_EQ(f.brain(keeper).reactToHighBall(), k.acts);
+        EXPECT_EQ(keeper.isInState(keeper.states().jump), k.jumps);
     }
 }
 

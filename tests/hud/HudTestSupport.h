@@ -37,6 +37,7 @@ struct HudMatch {
     explicit HudMatch(bool attachNow = true, GameCore::Seeds seeds = {4242u, 2424u}) {
         GameConfig::get().reset();
         core = std::make_unique<GameCore>(seeds);
+        core->setTactics(builtInTactics());
         core->teams().team(0).setRecord(home.get());
         core->teams().team(1).setRecord(away.get());
         if (attachNow) attach(nullptr);

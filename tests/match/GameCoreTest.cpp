@@ -2,6 +2,8 @@
 
 #include "MatchTestSupport.h"
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "core/ball/Ball.h"
 #include "core/ball/BallFlight.h"
@@ -195,6 +197,53 @@ TEST(GameCore, WhistleThenAndLocks) {
     core.lockPlayers(2.f, PlayerLock::FULL, false);
     EXPECT_TRUE(core.teams().team(1).player(7).isFullyLocked());
     EXPECT_FALSE(keeper.isFullyLocked());
+}
+
+// There is no formation in code: without the tactics table no match starts.
+TEST(GameCore, NoMatchWithoutATacticsTable) {
+    auto home = makeSquad("Home", 0xffcc0000u);
+    auto away = makeSquad("Away", 0xff0000ccu);
+    GameCore core(GameCore::Seeds{1u, 2u});
+    core.attachListeners(nullptr, nullptr, nullptr);
+    core.teams().team(0).setRecord(home.get());
+    core.teams().team(1).setRecord(away.get());
+    ControllerAssignment assignment;
+    try {
+        core.startMatch(assignment, {});
+        FAIL() << "a match started without a tactics table";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("tactics"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(core.isRunning());
+    core.setTactics(builtInTactics());
+    core.startMatch(assignment, {});
+    EXPECT_TRUE(core.isRunning());
+}
+
+// Slow motion ends with the match: the next one runs at the game speed the settings write
+// before it, whether the last one stopped running first or not.
+TEST(GameCore, AMatchAfterOneEndedInSlowMotionRunsAtTheGameSpeed) {
+    for (bool stoppedFirst : {true, false}) {
+        SCOPED_TRACE(stoppedFirst ? "match stopped running" : "next match started at once");
+        MatchFixture f;
+        GameCore& core = *f.core;
+        core.setTimeScale(0.9f);
+        f.startMatch();
+        f.run(30);
+        core.slowMotion().start(60.f, core.timeScaleRef());
+        f.run(2);
+        ASSERT_EQ(core.timeScale(), SlowMotion::kScale);
+        if (stoppedFirst) {
+            core.setRunning(false);
+            EXPECT_EQ(core.timeScale(), 0.9f);
+        }
+        core.setTimeScale(0.75f);
+        f.startMatch();
+        EXPECT_FALSE(core.slowMotion().isActive());
+        f.run(60);
+        EXPECT_EQ(core.timeScale(), 0.75f);
+        EXPECT_NEAR(core.matchTime(), 0.75f, 1e-4f);
+    }
 }
 
 TEST(GameCore, ContractsAndMissingRecords) {

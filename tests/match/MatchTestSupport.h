@@ -23,6 +23,8 @@
 #include "core/players/MatchTeams.h"
 #include "core/support/MenuListener.h"
 #include "core/records/SquadTeam.h"
+// Relative, as code outside tests/ includes this header without tests/ on its path.
+#include "../support/BuiltInTactics.h"
 
 namespace tv::test {
 
@@ -178,7 +180,7 @@ struct MatchFixture {
         GameConfig::get().reset();
         core = std::make_unique<GameCore>(seeds);
         core->attachListeners(&display, &audio, &menu);
-        core->teams();
+        core->setTactics(builtInTactics());
         setRecords();
     }
     ~MatchFixture() { GameConfig::get().reset(); }

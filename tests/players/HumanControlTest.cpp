@@ -143,6 +143,45 @@ TEST_F(HumanFixture, ASlidingTackleWinsTheBallAndPokesItOn) {
     EXPECT_EQ(f.audio.count(SoundId::SHOOT), 1);
 }
 
+// The slide keeps the direction the player was running in: turning the stick as the button
+// goes down does not steer it.
+TEST_F(HumanFixture, ASlidingTackleSlidesAlongTheRunningDirection) {
+    Player& p = hold(7, Vec3(20.f, 60.f, 0.f));
+    f.placeBall(Vec3(40.f, 60.5f, 0.16f));  // ahead, out of reach of the slide
+    pad.setStick(1.f, 0.f);
+    f.run(10);
+    ASSERT_GT(p.getVelocity().x, 1.f);
+    pad.setStick(0.f, -1.f);
+    pad.hold(PadAction::CHIP_OR_SLIDING_TACKLE, true);
+    f.run(1);
+    pad.hold(PadAction::CHIP_OR_SLIDING_TACKLE, false);
+    ASSERT_TRUE(p.isInState(p.states().slidingTackle));
+    f.run(5);
+    const Vec3& v = p.getVelocity();
+    EXPECT_NEAR(v.lenXY(), 1.4f * p.baseLimits().runSpeed, 1e-3f);
+    EXPECT_NEAR(v.y, 0.f, 1e-3f);
+    EXPECT_GT(v.x, 0.f);
+}
+
+// The running step runs in the step of a kick too: the shooter, locked by the shot, brakes
+// at once instead of running on at last step's velocity.
+TEST_F(HumanFixture, TheShooterBrakesInTheStepOfTheShot) {
+    Player& p = hold(9, Vec3(34.f, 22.f, 0.f));
+    f.placeBall(Vec3(34.f, 18.8f, 0.16f));
+    pad.hold(PadAction::SHOOT, true);
+    pad.setStick(0.f, -1.f);
+    Vec3 before;
+    int steps = 0;
+    for (const int shots = f.audio.count(SoundId::SHOOT); f.audio.count(SoundId::SHOOT) == shots && steps < 60; ++steps) {
+        before = p.getVelocity();
+        f.core->update(kStep);
+    }
+    ASSERT_LT(steps, 60);
+    ASSERT_GT(before.lenXY(), 1.f);
+    EXPECT_TRUE(p.isFullyLocked());
+    EXPECT_NEAR(p.getVelocity().lenXY(), before.lenXY() * std::pow(0.001f, f.core->scaledStep()), 1e-3f);
+}
+
 struct HeaderCase {
     const char* name;
     float lift;  // m/s upwards

@@ -33,6 +33,7 @@ namespace tv::players_test {
 
 // The pad, the sink and the squads are the match tests' own (plain 60-rated squads unless
 // a test asks for another rating).
+using test::builtInTactics;
 using test::kStep;
 using test::makeSquad;
 using test::RecordingAudio;
@@ -44,6 +45,7 @@ struct Fixture {
         GameConfig::get().halfLengthSeconds = 600;
         core = std::make_unique<GameCore>(seeds);
         core->attachListeners(nullptr, &audio, nullptr);
+        core->setTactics(builtInTactics());
         core->teams().team(0).setRecord(home.get());
         core->teams().team(1).setRecord(away.get());
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -81,6 +82,9 @@ TEST(CardTimeline, ASecondBookingTurnsRedAndSendsThePlayerOff) {
     cardedFoul(f, fouler);
     runCard(f, "YELLOW CARD\nfor Home 7");
     ASSERT_NEAR(f.stepsUntil(MatchStateId::FREE_KICK, 200), 120, 1);
+    // The booking reached the team's control; the sending-off below takes the player out.
+    const auto& marked = f.home().marked();
+    EXPECT_EQ(std::count(marked.begin(), marked.end(), &fouler), 1);
     core.resumePlay();
 
     cardedFoul(f, fouler);
@@ -98,6 +102,7 @@ TEST(CardTimeline, ASecondBookingTurnsRedAndSendsThePlayerOff) {
     EXPECT_EQ(stat(core, 0, StatKind::RED_CARDS), 0);
     EXPECT_EQ(f.home().active().size(), 10u);
     EXPECT_EQ(f.home().player(7).activeIndex, 6);
+    EXPECT_EQ(std::count(marked.begin(), marked.end(), &fouler), 0);
     EXPECT_NEAR(f.stepsUntil(MatchStateId::FREE_KICK, 200), 120, 1);
 }
 

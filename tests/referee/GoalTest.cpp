@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "RefereeFixture.h"
 #include "core/match/GoalState.h"
@@ -13,6 +14,8 @@
 #include "core/match/MatchStates.h"
 #include "core/match/MatchStats.h"
 #include "core/match/StepModes.h"
+#include "core/players/Player.h"
+#include "core/tactics/Tactics.h"
 
 namespace tv::test {
 
@@ -101,6 +104,33 @@ TEST(Goal, KickOffOfTheConcedingSideAfterFiveSeconds) {
         f.run(10);
         EXPECT_EQ(f.audio.count(SoundId::WHISTLE), whistles + 1) << ownGoal;
         EXPECT_TRUE(core.states().kickOff().whistled()) << ownGoal;
+    }
+}
+
+// While the goal is celebrated the side that conceded walks back to its kick-off places: the
+// two who kick off go to either side of the centre spot, the others to their own half.
+TEST(Goal, TheConcedingSideWalksToItsKickOffPlaces) {
+    RefereeFixture f;
+    GameCore& core = *f.core;
+    MatchTeam& conceding = f.home();
+    for (int i = 1; i < MatchTeam::kPlayers; ++i) {
+        Player& p = conceding.player(i);
+        p.stop();
+        p.clearLock();
+        p.getPosition().set(60.f, 100.f - 2.f * static_cast<float>(i), 0.f);
+    }
+    core.goalScored(&f.away().player(9), f.away(), Vec3(34.f, 105.f, 0.5f), 25.f);
+    ASSERT_EQ(core.states().kickOff().kickingTeam(), &conceding);
+    f.run(1);
+    const std::vector<Player*>& active = conceding.active();
+    for (std::size_t i = 1; i < active.size(); ++i) {
+        Player& p = *active[i];
+        const bool kicker = i + 2 >= active.size();
+        const Vec3 spot = conceding.tactics().kickOffSpot(p, true);
+        if (kicker) EXPECT_NEAR(spot.y, 52.5f, 1e-4f) << p.toString();
+        Vec3 way(spot.x - p.getPosition().x, spot.y - p.getPosition().y, 0.f);
+        EXPECT_NEAR(way.cosAngle(p.getVelocity()), 1.f, 1e-3f) << p.toString();
+        EXPECT_NEAR(p.getVelocity().lenXY(), 0.7f * p.baseLimits().runSpeed, 1e-3f) << p.toString();
     }
 }
 

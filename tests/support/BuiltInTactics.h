@@ -22,4 +22,11 @@ inline TacticsFile loadTactics() {
     return TacticsFile::read(bytes, TacticsFile::kResourceName);
 }
 
+// Read once per program; every fixture that starts a match gives it to its GameCore, which
+// refuses to start one without a table.
+inline const TacticsFile& builtInTactics() {
+    static const TacticsFile table = loadTactics();
+    return table;
+}
+
 }  // namespace tv::test

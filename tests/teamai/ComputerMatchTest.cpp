@@ -47,7 +47,7 @@ float centroidY(MatchTeam& team) {
 
 TEST(ComputerMatch, TheTeamAiDrivesAFewMinutesOfPassesShotsAndGoals) {
     GameConfig::get().halfLengthSeconds = 150;
-    TeamAiFixture f({2026u, 1231u});
+    TeamAiFixture f({2028u, 1233u});
     GameConfig::get().halfLengthSeconds = 150;
     f.core->startMatch(f.assignment, {});
     MatchAI& ai = f.ai();

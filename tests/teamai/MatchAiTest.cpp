@@ -250,22 +250,31 @@ TEST(DangerAndCover, TheDefendingSideCoversAPointSeventyPercentOutFromItsGoal) {
     attacker.getPosition().set(34.f, 80.f, 0.f);
     f.ballAt(Vec3(34.f, 80.f, 0.11f));
     ai.setOwner(&attacker, 0.f);
-    // Team 0's outfield players at growing distances from the danger point (34, 87.5).
+    // Team 0's outfield players at growing distances from the danger point (34, 87.5); the
+    // keeper is a player of the list like any other, nearest here.
     const int order[] = {3, 5, 2, 8, 1, 10};
     for (int k = 0; k < 6; ++k) f.player(0, order[k]).getPosition().set(34.f + 2.f * static_cast<float>(k + 1), 87.5f, 0.f);
-    f.player(0, 0).getPosition().set(34.f, 87.f, 0.f);  // the keeper is nearest but never covers
+    f.player(0, 0).getPosition().set(34.f, 87.f, 0.f);
     f.team(0).nearestOutfield = &f.player(0, 3);
     ai.step(0.5f);
     ASSERT_TRUE(ai.hasDangerPoint(0));
     EXPECT_FALSE(ai.hasDangerPoint(1));
     EXPECT_NEAR(ai.dangerPoint(0).x, 34.f, 1e-5f);
     EXPECT_NEAR(ai.dangerPoint(0).y, 87.5f, 1e-4f);
+    const int listed[] = {0, 3, 5, 2, 8};
     ASSERT_EQ(ai.coverList(0).size(), 5u);
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(ai.coverList(0)[static_cast<std::size_t>(k)], &f.player(0, order[k]));
-    EXPECT_EQ(ai.coverPlayer(0), &f.player(0, 5));
-    f.team(0).nearestOutfield = &f.player(0, 5);  // the second is the team's nearest: the third covers
-    EXPECT_EQ(ai.coverPlayer(0), &f.player(0, 2));
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(ai.coverList(0)[static_cast<std::size_t>(k)], &f.player(0, listed[k]));
+    EXPECT_EQ(ai.coverPlayer(0), &f.player(0, 5));  // the second is the team's nearest: the third covers
+    f.team(0).nearestOutfield = &f.player(0, 5);
+    EXPECT_EQ(ai.coverPlayer(0), &f.player(0, 3));
     EXPECT_EQ(ai.coverPlayer(1), nullptr);
+    // A keeper second in the list is passed over: it never leaves its goal to cover.
+    f.player(0, 0).getPosition().set(37.f, 87.5f, 0.f);
+    f.team(0).nearestOutfield = &f.player(0, 8);
+    ai.step(0.5f);
+    ASSERT_GE(ai.coverList(0).size(), 3u);
+    EXPECT_EQ(ai.coverList(0)[1], &f.player(0, 0));
+    EXPECT_EQ(ai.coverPlayer(0), &f.player(0, 5));
 
     // Kept 0.5 m inside the pitch.
     f.ballAt(Vec3(34.f, 104.9f, 0.11f));

@@ -28,7 +28,7 @@ Vec3 onPitch(const MatchTeam& team, const Vec3& tableSpot) {
 
 }  // namespace
 
-TEST(TeamTactics, TheFileReplacesTheStandInAndEveryTargetBreathesAroundItsSpot) {
+TEST(TeamTactics, TheFileGivesEverySpotAndEveryTargetBreathesAroundIt) {
     TeamAiFixture f;
     for (int t = 0; t < 2; ++t) {
         const Tactics& tactics = f.team(t).tactics();
@@ -42,30 +42,21 @@ TEST(TeamTactics, TheFileReplacesTheStandInAndEveryTargetBreathesAroundItsSpot) 
             }
         }
     }
-    TeamAiFixture standIn({1u, 2u}, false);
-    EXPECT_FALSE(standIn.team(0).tactics().hasTable());
-    for (int zone = 0; zone < Tactics::kZoneCount; ++zone) {
-        for (int j = 0; j < Tactics::kPlayerCount; ++j) {
-            EXPECT_TRUE(BallCollisions::isOnPitch(standIn.team(0).tactics().spot(zone, j)));
-        }
-    }
 }
 
 // Both sides lean towards the flank the ball is on, whichever end they play towards, and
 // at every depth of the pitch.
 TEST(TeamTactics, BothTeamsLeanTowardsTheBallsFlank) {
-    for (bool withTable : {true, false}) {
-        TeamAiFixture f({4242u, 2424u}, withTable);
-        ASSERT_EQ(f.team(0).goalEnd(), GoalEnd::UP_FIELD);
-        ASSERT_EQ(f.team(1).goalEnd(), GoalEnd::DOWN_FIELD);
-        for (float y : {10.f, 35.f, 52.5f, 70.f, 95.f}) {
-            for (int t = 0; t < 2; ++t) {
-                f.team(t).tactics().update(Vec3(5.f, y, 0.f));
-                const float left = meanOutfieldX(f, t);
-                f.team(t).tactics().update(Vec3(63.f, y, 0.f));
-                const float right = meanOutfieldX(f, t);
-                EXPECT_GT(right - left, 5.f) << "team " << t << " ball y " << y << " file " << withTable;
-            }
+    TeamAiFixture f;
+    ASSERT_EQ(f.team(0).goalEnd(), GoalEnd::UP_FIELD);
+    ASSERT_EQ(f.team(1).goalEnd(), GoalEnd::DOWN_FIELD);
+    for (float y : {10.f, 35.f, 52.5f, 70.f, 95.f}) {
+        for (int t = 0; t < 2; ++t) {
+            f.team(t).tactics().update(Vec3(5.f, y, 0.f));
+            const float left = meanOutfieldX(f, t);
+            f.team(t).tactics().update(Vec3(63.f, y, 0.f));
+            const float right = meanOutfieldX(f, t);
+            EXPECT_GT(right - left, 5.f) << "team " << t << " ball y " << y;
         }
     }
 }

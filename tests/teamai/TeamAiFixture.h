@@ -21,11 +21,7 @@
 namespace tv::test {
 
 struct TeamAiFixture : MatchFixture {
-    explicit TeamAiFixture(GameCore::Seeds seeds = {4242u, 2424u}, bool withTable = true) : MatchFixture(seeds) {
-        if (withTable) {
-            table = loadTactics();
-            core->setTactics(table);
-        }
+    explicit TeamAiFixture(GameCore::Seeds seeds = {4242u, 2424u}) : MatchFixture(seeds) {
         core->startMatch(assignment, {});
     }
 
@@ -46,7 +42,7 @@ struct TeamAiFixture : MatchFixture {
     }
     void ballAt(const Vec3& at) { core->launchBall(at, Vec3()); }
 
-    TacticsFile table;
+    const TacticsFile& table = builtInTactics();
 };
 
 }  // namespace tv::test

@@ -39,6 +39,8 @@
 #include "view/render/PlayerRenderer.h"
 #include "view/hud/ScoreDisplay.h"
 #include "view/hud/StatisticsOverlay.h"
+#include "view/render/OnScreenControlsRenderer.h"
+#include "view/render/RadarRenderer.h"
 
 namespace tv {
 
@@ -252,9 +254,13 @@ MatchView::MatchView(const Context& context)
     overlayShapes_ = std::make_unique<ShapeRenderer>();
     hudBatch_ = std::make_unique<SpriteBatch>();
 
-    hudFont_ = BitmapFont::fromAsset("fonts/ingame.fnt");
+    // Chosen once for the screen the view starts on; a resize afterwards scales it.
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    layout_.fontLines = hudFontLines(static_cast<float>(viewport[3]));
+    hudFont_ = BitmapFont::fromAsset(layout_.fontLines == kLargeHudFontLines ? kLargeHudFont : kHudFont);
     hudFont_->data().setLineHeight(hudFont_->data().unscaledLineHeight() + kLineHeightRaise);
-    overlayFont_ = BitmapFont::fromAsset("data/fonts/menu.fnt");
+    hudFont_->setFilter(TextureFilter::Linear, TextureFilter::Linear);
 
     markerSheet_ = std::make_unique<Texture>(Texture::fromAsset("gfx/spritesA.png"));
     markerSheet_->setFilter(TextureFilter::Linear, TextureFilter::Linear);
@@ -272,12 +278,21 @@ MatchView::MatchView(const Context& context)
     refreshLayout();
     scoreDisplay_ = std::make_unique<ScoreDisplay>(*hudFont_, core_, layout_);
     clockDisplay_ = std::make_unique<MatchClockDisplay>(*hudFont_, core_, layout_);
-    statisticsOverlay_ = std::make_unique<StatisticsOverlay>(*overlayFont_, core_, layout_);
+    statisticsOverlay_ = std::make_unique<StatisticsOverlay>(*hudFont_, core_, layout_);
     possessionText_ =
         std::make_unique<HudText>(core_, *hudFont_, layout_, context.virtualPadOnly ? clockDisplay_.get() : nullptr);
+    radar_ = std::make_unique<RadarRenderer>(core_, layout_);
+    if (context.virtualPadOnly && context.onScreenControls) {
+        onScreenControls_ = context.onScreenControls;
+        onScreenControlsRenderer_ = std::make_unique<OnScreenControlsRenderer>();
+    }
 }
 
 MatchView::~MatchView() { dispose(); }
+
+float MatchView::hudFontLines(float screenHeight) {
+    return screenHeight > (kHudFontLines + kLargeHudFontLines) / 2.f ? kLargeHudFontLines : kHudFontLines;
+}
 
 void MatchView::attach() {
     liveSnapshot_ = std::make_unique<FrameSnapshot>();
@@ -307,11 +322,12 @@ void MatchView::resetForMatch() {
     clockDisplay_->reset();
     possessionText_->setText("", Color{1.f, 1.f, 1.f, 1.f});
     possession_.reset();
-    // The radar takes the sides' colours here once it is drawn.
+    radar_->reset();
 }
 
-void MatchView::settingChanged(SettingKey) {
-    // RADAR_SIZE resizes the radar once it is drawn; nothing else is watched.
+void MatchView::settingChanged(SettingKey key) {
+    if (key != SettingKey::RADAR_SIZE || disposed_) return;
+    radar_->resize(GameConfig::get().radarSize, core_.camera().viewAngle() != 0.f);
 }
 
 void MatchView::dispose() {
@@ -326,9 +342,12 @@ void MatchView::dispose() {
     if (playerRenderer_) playerRenderer_->dispose();
     playerRenderer_.reset();
     hudBatch_.reset();
+    if (radar_) radar_->dispose();
+    radar_.reset();
     worldShader_.reset();
     overlayShapes_.reset();
-    overlayFont_.reset();
+    if (onScreenControlsRenderer_) onScreenControlsRenderer_->dispose();
+    onScreenControlsRenderer_.reset();
     markerRegion_.reset();
     markerSheet_.reset();
 }
@@ -371,7 +390,7 @@ void MatchView::render() {
 
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    if (GameConfig::get().radarSize >= 0.f && !isPaused()) drawRadar();
+    if (RadarRenderer::isEnabled() && !isPaused()) drawRadar();
     drawFade();
 
     hudBatch_->begin();
@@ -382,6 +401,15 @@ void MatchView::render() {
     hudBatch_->end();
 
     if (&core_.currentMode() == &core_.stepModes().matchMode()) core_.replay().record(snapshot);
+}
+
+void MatchView::drawRadar() {
+    radar_->update();
+    radar_->draw();
+}
+
+void MatchView::drawOnScreenControls() {
+    if (onScreenControlsRenderer_) onScreenControlsRenderer_->draw(*hudBatch_, *onScreenControls_);
 }
 
 void MatchView::drawFade() {
@@ -462,7 +490,7 @@ void MatchView::drawStateMessage() {
     const float sy = hudFont_->data().scaleY();
     hudFont_->setScale(layout_.fontScale());
     hudFont_->setColor(1.f, 1.f, 1.f, a);
-    hudFont_->draw(*hudBatch_, *message, 0.f, 0.3f * layout_.height, layout_.width, HAlign::Center);
+    hudFont_->draw(*hudBatch_, *message, 0.f, std::round(0.3f * layout_.height), layout_.width, HAlign::Center);
     hudFont_->setColor(1.f, 1.f, 1.f, 1.f);
     hudFont_->setScale(sx, sy);
 }
@@ -504,7 +532,7 @@ void MatchView::renderReplay() {
     const float sy = hudFont_->data().scaleY();
     hudFont_->setScale(layout_.fontScale());
     hudFont_->setColor(1.f, 1.f, 1.f, blink);
-    hudFont_->draw(*hudBatch_, "R", bar.markRight - hudFont_->textWidth("R"), bar.markTop);
+    hudFont_->draw(*hudBatch_, "R", std::round(bar.markRight - hudFont_->textWidth("R")), std::round(bar.markTop));
     hudFont_->setColor(1.f, 1.f, 1.f, 1.f);
     hudFont_->setScale(sx, sy);
     drawOnScreenControls();

@@ -29,8 +29,11 @@ class BitmapFont;
 class GameCamera;
 class GameCore;
 class MatchClockDisplay;
+class OnScreenControls;
+class OnScreenControlsRenderer;
 class Player;
 class PlayerRenderer;
+class RadarRenderer;
 class ScoreDisplay;
 class ShaderProgram;
 class ShapeRenderer;
@@ -144,13 +147,22 @@ class MatchView : public MatchDisplay {
 public:
     static constexpr int kWorldSprites = 100;
     static constexpr float kLineHeightRaise = 5.f;  // pixels added to the HUD font's line height
+    // The HUD fonts and the screen heights they are drawn pixel for pixel at.
+    static constexpr const char* kHudFont = "fonts/ingame.fnt";
+    static constexpr float kHudFontLines = 720.f;
+    static constexpr const char* kLargeHudFont = "fonts/ingame1080.fnt";
+    static constexpr float kLargeHudFontLines = 1080.f;
+    // The font made for the screen height nearest to the given one.
+    static float hudFontLines(float screenHeight);
 
     struct Context {
         GameCore* core = nullptr;
         GameCamera* camera = nullptr;       // placed by the world renderer every frame
         ShaderProgram* flatShader = nullptr;  // the application's flat-colour shader
-        // The possession text sits beside the clock when the virtual pad is the only device.
+        // The possession text sits beside the clock when the virtual pad is the only device,
+        // and the on-screen controls are drawn then (when given).
         bool virtualPadOnly = false;
+        OnScreenControls* onScreenControls = nullptr;  // may be null
     };
 
     // Needs a current GL context; loads the fonts and the marker sheet (a missing one throws
@@ -183,6 +195,9 @@ public:
     const ScoreDisplay& scoreDisplay() const { return *scoreDisplay_; }
     const MatchClockDisplay& clockDisplay() const { return *clockDisplay_; }
     const HudLayout& hudLayout() const { return layout_; }
+    const RadarRenderer& radar() const { return *radar_; }
+    bool drawsOnScreenControls() const { return onScreenControlsRenderer_ != nullptr; }
+    const BitmapFont& hudFont() const { return *hudFont_; }
 
 private:
     void bindSnapshot();
@@ -191,9 +206,8 @@ private:
     void drawHud();
     void drawStateMessage();
     void drawFade();
-    // Places kept for the radar and the on-screen controls, drawn by their own renderers.
-    void drawRadar() {}
-    void drawOnScreenControls() {}
+    void drawRadar();
+    void drawOnScreenControls();
     bool isPaused();
     // Contract: attached and not disposed; std::logic_error otherwise.
     void requireUsable(const char* operation) const;
@@ -214,7 +228,6 @@ private:
     std::unique_ptr<TextureRegion> markerRegion_;
     std::unique_ptr<PlayerRenderer> playerRenderer_;
     std::unique_ptr<BitmapFont> hudFont_;
-    std::unique_ptr<BitmapFont> overlayFont_;  // the menu font, until the menu skin lends its own
 
     PlayerAnimator animator_;
     HudLayout layout_;
@@ -222,6 +235,9 @@ private:
     std::unique_ptr<MatchClockDisplay> clockDisplay_;
     std::unique_ptr<StatisticsOverlay> statisticsOverlay_;
     std::unique_ptr<HudText> possessionText_;
+    std::unique_ptr<RadarRenderer> radar_;
+    OnScreenControls* onScreenControls_ = nullptr;
+    std::unique_ptr<OnScreenControlsRenderer> onScreenControlsRenderer_;
     PossessionTracker possession_;
 
     // The current state's message, fetched once per state (it changes only on entry or
