@@ -2,7 +2,13 @@
 // What the running application offers to the program, without any window-system header,
 // so that the shell can also run over a scripted stand-in.
 
+#include <functional>
+
+#include "platform/window/RenderTaskQueue.h"
+
 namespace tv {
+
+class InputProcessor;
 
 class Application {
 public:
@@ -21,6 +27,20 @@ public:
     virtual bool isCursorCatched() const = 0;
     // Ends the main loop after the current frame; dispose still runs.
     virtual void requestQuit() = 0;
+
+    // The one receiver of keyboard, mouse, wheel and touch input (the menu stage, the
+    // on-screen controls, or none). Not owned; it must stay valid while it is set.
+    virtual void setInputProcessor(InputProcessor* processor) { inputProcessor_ = processor; }
+    virtual InputProcessor* inputProcessor() const { return inputProcessor_; }
+    // Hands a task to the render thread: it runs there before the next frame renders, in
+    // the order posted. Any thread may post.
+    virtual void postRunnable(std::function<void()> task) { renderTasks_.post(std::move(task)); }
+    // The render thread, before each frame: runs what was posted. Returns how many ran.
+    int runPostedTasks() { return renderTasks_.drain(); }
+
+private:
+    InputProcessor* inputProcessor_ = nullptr;
+    RenderTaskQueue renderTasks_;
 };
 
 }  // namespace tv

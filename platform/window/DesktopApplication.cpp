@@ -1,8 +1,10 @@
 #include "platform/window/DesktopApplication.h"
 
 #include "core/support/Log.h"
+#include "platform/input/SdlInputTranslator.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/IconLoader.h"
+#include "platform/window/RenderTaskQueue.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -75,6 +77,7 @@ float pixelsPerCentimetre(float dpi) {
 struct DesktopApplication::Impl {
     DesktopConfig config;
     EventHandler eventHandler;
+    SdlInputTranslator translator;
 
     std::optional<SdlVideo> video;
     WindowPtr window;
@@ -97,7 +100,7 @@ struct DesktopApplication::Impl {
     void readDisplayDensity();
     void applyCursorCatch();
     void closeWindow();
-    bool pollEvents(ApplicationListener& listener);
+    bool pollEvents(ApplicationListener& listener, const Application& app);
 };
 
 void DesktopApplication::Impl::openWindow() {
@@ -175,6 +178,7 @@ void DesktopApplication::Impl::readDrawableSize() {
     if (w <= 0 || h <= 0) SDL_GetWindowSize(window.get(), &w, &h);
     width = w;
     height = h;
+    translator.setWindowSize(w, h);
 }
 
 void DesktopApplication::Impl::readDisplayDensity() {
@@ -214,7 +218,7 @@ void DesktopApplication::Impl::closeWindow() {
 }
 
 // Returns false when the loop is to end.
-bool DesktopApplication::Impl::pollEvents(ApplicationListener& listener) {
+bool DesktopApplication::Impl::pollEvents(ApplicationListener& listener, const Application& app) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
@@ -248,6 +252,7 @@ bool DesktopApplication::Impl::pollEvents(ApplicationListener& listener) {
                     break;
             }
         }
+        translator.translate(event, app.inputProcessor());  // read per event: an event may change it
         if (eventHandler) eventHandler(event);
     }
     return !quitRequested;
@@ -290,7 +295,8 @@ int DesktopApplication::run(ApplicationListener& listener) {
         SteadyFrameClock clock;
         FramePacer pacer(clock, 1.0 / s.config.framesPerSecond);
         pacer.start();
-        while (s.pollEvents(listener)) {
+        while (s.pollEvents(listener, *this)) {
+            runPostedTasks();
             listener.render();
             SDL_GL_SwapWindow(s.window.get());
             s.deltaTime = static_cast<float>(pacer.endFrame());
@@ -328,6 +334,7 @@ void DesktopApplication::setCursorCatched(bool catched) {
 
 bool DesktopApplication::isCursorCatched() const { return impl_->cursorCatched; }
 void DesktopApplication::requestQuit() { impl_->quitRequested = true; }
+
 SDL_Window* DesktopApplication::window() const { return impl_->window.get(); }
 const std::string& DesktopApplication::glVersion() const { return impl_->glVersion; }
 
