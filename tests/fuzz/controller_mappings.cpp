@@ -2,6 +2,7 @@
 // std::runtime_error (MinimalJsonError for bad syntax); what reads writes back to a text
 // that reads the same; loading the file never throws.
 #include "data/settings/ControllerMappingsSerializer.h"
+#include "data/settings/GameSettingsStore.h"
 #include "fuzz/FuzzSupport.h"
 
 TV_FUZZ_TARGET {
@@ -10,8 +11,12 @@ TV_FUZZ_TARGET {
     const std::string_view text = tv::fuzz::text(data, size);
     const auto dir = tv::fuzz::scratch() / "mappings";
     std::filesystem::create_directories(dir);
-    tv::fuzz::writeFile(dir / tv::kControllerMappingsFileName, tv::fuzz::bytes(data, size));
-    const tv::ControllerMappings loaded = tv::ControllerMappingsSerializer::load(dir);
+    tv::fuzz::writeFile(dir / tv::GameSettingsStore::kMappingsFileName, tv::fuzz::bytes(data, size));
+    tv::GameSettings current;
+    tv::ControllerMappings loaded;
+    tv::GameSettingsStore store(dir, tv::fuzz::scratch() / "home", current, loaded);
+    const auto result = store.loadControllerMappings();
+    tv::fuzz::require(result != tv::GameSettingsStore::MappingsLoad::NO_FILE, "the written file was not found");
 
     tv::ControllerMappings mappings;
     try {

@@ -1,7 +1,7 @@
 // The old settings store, a properties XML file below the home folder. Contract: reading
 // and migrating never throw; a migration writes a settings file that loads.
 #include "core/support/GameConfig.h"
-#include "data/settings/SettingsStore.h"
+#include "data/settings/GameSettingsStore.h"
 #include "fuzz/FuzzSupport.h"
 
 TV_FUZZ_TARGET {
@@ -10,7 +10,9 @@ TV_FUZZ_TARGET {
     const auto home = tv::fuzz::scratch() / "home";
     const auto dataDir = tv::fuzz::scratch() / "data";
     std::filesystem::remove_all(dataDir);
-    const tv::SettingsStore store(dataDir, home);
+    tv::GameSettings current;
+    tv::ControllerMappings mappings;
+    const tv::GameSettingsStore store(dataDir, home, current, mappings);
     std::filesystem::create_directories(store.oldPreferencesPath().parent_path());
     tv::fuzz::writeFile(store.oldPreferencesPath(), tv::fuzz::bytes(data, size));
     const auto entries = store.openOldPreferences();

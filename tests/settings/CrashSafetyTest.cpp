@@ -5,7 +5,7 @@
 
 #include "core/support/GameConfig.h"
 #include "data/settings/ControllerMappingsSerializer.h"
-#include "data/settings/SettingsStore.h"
+#include "data/settings/GameSettingsStore.h"
 #include "settings/SettingsTestSupport.h"
 #include "support/KillAtRandomMoments.h"
 
@@ -19,7 +19,9 @@ using namespace std::chrono_literals;
 // holds one of them whole, and loads as it.
 TEST(SettingsCrashSafety, AKilledSaveLeavesTheOldOrTheNewGeneralSettings) {
     const fs::path root = test::scratchDir();
-    const SettingsStore store(root / "data", root / "home");
+    GameSettings current;
+    ControllerMappings mappings;
+    const GameSettingsStore store(root / "data", root / "home", current, mappings);
     GameSettings first;
     GameSettings second;
     second.duration = MatchDuration::_2X45;
@@ -36,7 +38,7 @@ TEST(SettingsCrashSafety, AKilledSaveLeavesTheOldOrTheNewGeneralSettings) {
         },
         [&](int) {
             const std::string text = test::readText(store.settingsPath());
-            ASSERT_TRUE(text == SettingsStore::toJson(first) || text == SettingsStore::toJson(second)) << text;
+            ASSERT_TRUE(text == GameSettingsStore::toJson(first) || text == GameSettingsStore::toJson(second)) << text;
             GameConfig config;
             const GameSettings loaded = store.load(config);
             EXPECT_TRUE(loaded == first || loaded == second);
@@ -46,26 +48,31 @@ TEST(SettingsCrashSafety, AKilledSaveLeavesTheOldOrTheNewGeneralSettings) {
 }
 
 TEST(SettingsCrashSafety, AKilledSaveLeavesTheOldOrTheNewControllerMappings) {
-    const fs::path dir = test::scratchDir();
+    const fs::path root = test::scratchDir();
     ControllerMappings first;
     first.put("Xbox 360 Pad", ControllerMapping{0, 1, 2, 3, 0, 1});
     ControllerMappings second = first;
     second.put("Retro \"Pad\"", ControllerMapping{3, 2, 1, 0, -100, 4});
-    ASSERT_TRUE(ControllerMappingsSerializer::save(first, dir));
+    GameSettings current;
+    ControllerMappings mappings = first;
+    GameSettingsStore store(root / "data", root / "home", current, mappings);
+    ASSERT_TRUE(store.saveControllerMappings());
     int seenSecond = 0;
     test::killAtRandomMoments(
         200, 20260103u, 4ms,
         [&] {
             for (;;) {
-                if (!ControllerMappingsSerializer::save(second, dir) || !ControllerMappingsSerializer::save(first, dir)) {
-                    return 2;
-                }
+                mappings = second;
+                if (!store.saveControllerMappings()) return 2;
+                mappings = first;
+                if (!store.saveControllerMappings()) return 2;
             }
         },
         [&](int) {
-            const ControllerMappings loaded = ControllerMappingsSerializer::load(dir);
-            ASSERT_TRUE(loaded == first || loaded == second);
-            seenSecond += loaded == second ? 1 : 0;
+            mappings = ControllerMappings{};
+            ASSERT_EQ(store.loadControllerMappings(), GameSettingsStore::MappingsLoad::LOADED);
+            ASSERT_TRUE(mappings == first || mappings == second);
+            seenSecond += mappings == second ? 1 : 0;
         });
     EXPECT_GT(seenSecond, 0) << "no kill fell between the two saves";
 }
