@@ -1,18 +1,14 @@
 #pragma once
-// What a footer button does, and the five kinds every screen has.
+// The five footer actions every screen has (FooterAction itself lives with the footer
+// buttons).
 
 #include <string>
+
+#include "menus/widgets/FooterAction.h"
 
 namespace tv {
 
 class MenuScreen;
-
-class FooterAction {
-public:
-    virtual ~FooterAction() = default;
-    virtual std::string label() const = 0;
-    virtual void perform() = 0;
-};
 
 // OK: the flow goes on when the screen agrees.
 class FooterOkAction : public FooterAction {

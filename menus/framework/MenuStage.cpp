@@ -12,14 +12,16 @@
 #include "platform/gfx/ShapeRenderer.h"
 #include "ui/scene/ChangeListener.h"
 #include "ui/scene/ClickListener.h"
+#include "menus/widgets/MenuColumn.h"
+#include "platform/window/Application.h"
+#include "menus/framework/MenuApp.h"
 #include "ui/skin/Skin.h"
 
 namespace tv {
 
 namespace {
 
-// The menu font draws these private-use characters as the pad buttons' faces.
-constexpr std::array<const char*, 4> kGlyphs{"\xEE\x84\x81", "\xEE\x84\x82", "\xEE\x84\x83", "\xEE\x84\x84"};
+constexpr const char* kColumnWidthText = "WWWWWWWWWWWW";  // the menu column's width in the menu font
 constexpr float kFramePadding = 8.f;  // pixels around the header's and footer's contents
 constexpr float kDimmedAlpha = 0.3f;
 
@@ -31,7 +33,7 @@ MenuStage::MenuStage(MenuManager& manager, ui::Skin& skin, int width, int height
       skin_(skin),
       title_("OPTIONS", skin, "default"),
       logo_(skin.find<ui::Drawable>("logo"), ui::Scaling::fit, ui::Align::right),
-      helpLabel_("", skin, "small") {
+      helpLabel_("", skin, "small", manager.app().application().ppcX()) {
     root_.setFillParent(true);
     root_.setBackground(&skin.getDrawable("menu-background"));
     addActor(root_);
@@ -43,22 +45,21 @@ MenuStage::MenuStage(MenuManager& manager, ui::Skin& skin, int width, int height
     header_.add(logo_).right();
     column_.add(header_).expandX().fillX().row();
 
-    contentHolder_.add(contentTable_).expand().fill();
-    column_.add(contentHolder_).expand().fill().row();
+    contentPane_ = std::make_unique<PatchedScrollPane>(&contentTable_, skin, "white");
+    column_.add(*contentPane_).expand().fill().row();
 
-    footer_.setBackground(skin.find<ui::Drawable>("black"));
-    footer_.pad(kFramePadding);
-    footer_.add(helpLabel_).expandX().fillX().left();
+    // As high as the header, whatever the footer holds.
+    footer_ = std::make_unique<MatchingHeightTable>(header_);
+    footer_->setBackground(skin.find<ui::Drawable>("black"));
+    footer_->pad(kFramePadding);
+    footer_->add(helpLabel_).expandX().fillX().left();
     for (PadButton b : kPadButtons) {
-        auto button = std::make_unique<ui::TextButton>("", skin, "default");
-        button->addListener(std::make_unique<ui::ClickHandler>([this, b] {
-            if (FooterAction* action = footerActions_[ordinal(b)]) action->perform();
-        }));
+        auto button = std::make_unique<FooterButton>(skin, b, [this] { return manager_.usesOnlyVirtualPad(); });
         button->setVisible(false);
-        footer_.add(*button).padLeft(kFramePadding);
+        footer_->add(*button).padLeft(kFramePadding);
         footerButtons_[ordinal(b)] = std::move(button);
     }
-    column_.add(footer_).expandX().fillX();
+    column_.add(*footer_).expandX().fillX();
 
     setKeyListener([this](int keycode) { return manager_.getNavigator().keyDown(keycode); });
     setFocusChangedListener([this](ui::Actor*) { setHelpText(nullptr); });
@@ -81,6 +82,7 @@ void MenuStage::resize(int width, int height, bool /*keepAspect*/) {
     const float scale = std::min(static_cast<float>(height) / kFontReferenceHeight, 1.f);
     skin_.getFont("default-font").setScale(scale);
     skin_.getFont("small-font").setScale(kSmallFontFactor * scale);
+    MenuColumn::setColumnWidth(skin_.getFont("default-font").textWidth(kColumnWidthText));
     setOverscan(overscan_);
     invalidateAll(root_);
     root_.invalidateHierarchy();
@@ -115,21 +117,16 @@ void MenuStage::addFocusables(const std::vector<ui::Actor*>& actors) {
 }
 
 void MenuStage::relayoutFooter() {
-    footer_.invalidateHierarchy();
-    footer_.validate();
+    footer_->invalidateHierarchy();
+    footer_->validate();
 }
 
 void MenuStage::setPadAction(PadButton button, FooterAction* action) {
     footerActions_[ordinal(button)] = action;
-    ui::TextButton& b = *footerButtons_[ordinal(button)];
-    if (action) {
-        const bool virtualOnly = manager_.usesOnlyVirtualPad();
-        b.setText(std::string(virtualOnly ? "  " : kGlyphs[ordinal(button)]) + action->label());
-    } else {
-        b.setText("");
-    }
+    FooterButton& b = *footerButtons_[ordinal(button)];
+    b.setAction(action);
     b.setVisible(action != nullptr);
-    footer_.invalidateHierarchy();
+    footer_->invalidateHierarchy();
 }
 
 void MenuStage::setPadEnabled(PadButton button, bool enabled) {
@@ -142,7 +139,7 @@ void MenuStage::padButtonPressed(PadButton button) {
 
 void MenuStage::setContentAlpha(float alpha) {
     contentAlpha_ = alpha;
-    contentHolder_.setAlpha(alpha);
+    contentPane_->setAlpha(alpha);
 }
 
 void MenuStage::setBackgroundColor(Color colour) { root_.setColor(colour.r, colour.g, colour.b, 1.f); }
@@ -155,9 +152,21 @@ void MenuStage::setContentWidget(ui::Actor* actor) {
     if (actor) contentTable_.add(*actor).expand().fill();
 }
 
-void MenuStage::scrollContentBy(float) {}
+void MenuStage::scrollContentBy(float pixels) {
+    if (scrollable_) contentPane_->setScrollY(contentPane_->getScrollY() + pixels);
+}
 
-void MenuStage::scrollIntoView(ui::Actor&, float) {}
+void MenuStage::scrollIntoView(ui::Actor& actor, float margin) {
+    if (!scrollable_ || !actor.isDescendantOf(contentTable_)) return;
+    getRoot().validate();
+    const ui::Vec2f corner = actor.localToAscendantCoordinates(contentTable_, {0.f, 0.f});
+    contentPane_->scrollTo(corner.x, corner.y - margin, actor.getWidth(), actor.getHeight() + 2.f * margin);
+}
+
+void MenuStage::setScrollable(bool on) {
+    scrollable_ = on;
+    contentPane_->setScrollingDisabled(!on, !on);
+}
 
 void MenuStage::setContent(MenuScreen* screen) {
     setKeyboardFocus(nullptr);
@@ -170,7 +179,8 @@ void MenuStage::setContent(MenuScreen* screen) {
     }
     currentScreen_ = screen;
     helpLabel_.setText("");
-    scrollable_ = true;
+    setScrollable(true);
+    contentPane_->setScrollY(0.f);
 }
 
 void MenuStage::setHelpText(const std::string* text) {

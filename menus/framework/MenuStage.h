@@ -17,6 +17,10 @@
 #include "ui/widgets/Image.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/TextButton.h"
+#include "menus/widgets/AnimatedLabel.h"
+#include "menus/widgets/FooterButton.h"
+#include "menus/widgets/MatchingHeightTable.h"
+#include "menus/widgets/PatchedScrollPane.h"
 
 namespace tv {
 
@@ -46,8 +50,9 @@ public:
 
     ui::Skin& getSkin() { return skin_; }
     ui::Table& getContentWidget() { return contentTable_; }
+    PatchedScrollPane& getContent() { return *contentPane_; }
     ui::Table& getHeader() { return header_; }
-    ui::Table& getFooter() { return footer_; }
+    ui::Table& getFooter() { return *footer_; }
     const std::vector<ui::Actor*>& getFocusables() const { return focusables_; }
     void addFocusable(ui::Actor* actor);
     void setFocusables(const std::vector<ui::Actor*>* actors);
@@ -60,7 +65,7 @@ public:
     void setPadEnabled(PadButton button, bool enabled);
     // Clicks the footer button bound to button; nothing when none is bound.
     void padButtonPressed(PadButton button);
-    ui::TextButton& footerButton(PadButton button) { return *footerButtons_[ordinal(button)]; }
+    FooterButton& footerButton(PadButton button) { return *footerButtons_[ordinal(button)]; }
 
     void setContentAlpha(float alpha);
     float contentAlpha() const { return contentAlpha_; }
@@ -70,7 +75,7 @@ public:
     const std::string& title() const { return title_.getText(); }
     // Puts actor in the content area.
     void setContentWidget(ui::Actor* actor);
-    void setScrollable(bool on) { scrollable_ = on; }
+    void setScrollable(bool on);
     bool isScrollable() const { return scrollable_; }
     // Moves the content by pixels (> 0 down the page) while scrolling is on.
     void scrollContentBy(float pixels);
@@ -97,12 +102,12 @@ private:
     ui::Table header_;
     ui::Label title_;
     ui::Image logo_;
-    ui::Table contentHolder_;
     ui::Table contentTable_;
+    std::unique_ptr<PatchedScrollPane> contentPane_;
     ui::Actor* contentWidget_ = nullptr;
-    ui::Table footer_;
-    ui::Label helpLabel_;
-    std::array<std::unique_ptr<ui::TextButton>, 4> footerButtons_;
+    std::unique_ptr<MatchingHeightTable> footer_;
+    AnimatedLabel helpLabel_;
+    std::array<std::unique_ptr<FooterButton>, 4> footerButtons_;
     std::array<FooterAction*, 4> footerActions_{};
     std::vector<ui::Actor*> focusables_;
     std::unique_ptr<ShapeRenderer> overlayShapes_;

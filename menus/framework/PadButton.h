@@ -1,11 +1,12 @@
 #pragma once
-// The four controller face buttons as the menus name them and show them in the footer.
+// The four controller face buttons as the menus name them (PadButton, with the footer
+// widgets), in their order, with their ordinals.
 
 #include <array>
 
-namespace tv {
+#include "menus/widgets/FooterAction.h"
 
-enum class PadButton : int { A = 0, B, X, Y };
+namespace tv {
 
 inline constexpr std::array<PadButton, 4> kPadButtons{PadButton::A, PadButton::B, PadButton::X, PadButton::Y};
 constexpr int ordinal(PadButton b) { return static_cast<int>(b); }

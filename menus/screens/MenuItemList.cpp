@@ -5,14 +5,13 @@
 
 namespace tv {
 
-ui::Actor& MenuItemList::add(std::string_view text, std::function<void()> onClick) {
-    auto button = std::make_unique<ui::TextButton>(text, skin_, "default");
-    button->addListener(std::make_unique<ui::ClickHandler>(std::move(onClick)));
-    button->getLabel().setAlignment(ui::Align::center);
-    table_.add(*button).pad(16.f);
-    focusables_.push_back(button.get());
-    buttons_.push_back(std::move(button));
-    return *buttons_.back();
+MenuItem& MenuItemList::add(std::string_view text, std::function<void()> onClick) {
+    auto item = std::make_unique<MenuItem>(text, skin_.get<ui::LabelStyle>("default"));
+    item->addListener(std::make_unique<ui::ClickHandler>(std::move(onClick)));
+    column_.add(*item);
+    focusables_.push_back(item.get());
+    items_.push_back(std::move(item));
+    return *items_.back();
 }
 
 }  // namespace tv

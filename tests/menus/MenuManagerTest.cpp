@@ -20,7 +20,8 @@
 #include "menus/screens/MessageScreen.h"
 #include "platform/input/Keys.h"
 #include "support/ScratchFiles.h"
-#include "ui/widgets/TextButton.h"
+#include "menus/widgets/MenuColumn.h"
+#include "menus/widgets/MenuItem.h"
 
 namespace tv {
 namespace {
@@ -221,7 +222,7 @@ TEST_F(MenuManagerTest, TheMainMenuShowsItsItemsAndItsFooter) {
     const auto& items = main.items().items();
     ASSERT_EQ(items.size(), HowToPlayScreen::pictureExists() ? 4u : 3u);
     std::vector<std::string> texts;
-    for (ui::Actor* item : items) texts.push_back(static_cast<ui::TextButton*>(item)->getText());
+    for (std::size_t i = 0; i < items.size(); ++i) texts.push_back(main.items().item(i).getText());
     EXPECT_EQ(texts[0], "PLAY\nFRIENDLY");
     EXPECT_EQ(texts[1], "PLAY\nLEAGUE");
     EXPECT_EQ(texts[2], "OPTIONS");

@@ -13,6 +13,8 @@
 #include "menus/framework/MenuManager.h"
 #include "menus/framework/MenuNavigator.h"
 #include "menus/framework/MenuScreen.h"
+#include "menus/framework/MenuScreens.h"
+#include "menus/screens/MainMenuScreen.h"
 #include "menus/framework/MenuStage.h"
 #include "platform/input/Keys.h"
 #include "support/ScratchFiles.h"
@@ -153,6 +155,26 @@ TEST_F(MenuNavigatorTest, OnePushIsOneMoveOverAZigZagRow) {
     // The keyboard: one press, one move.
     EXPECT_TRUE(manager_->getStage().keyDown(Keys::RIGHT));
     EXPECT_EQ(focusedIndex(), 3);
+}
+
+TEST_F(MenuNavigatorTest, OnePushIsOneMoveOverTheMainMenuColumn) {
+    manager_->showMainMenu();
+    for (int i = 0; i < 100 && manager_->transition() != 0.f; ++i) step();
+    const auto& items = manager_->screens().mainMenu().items().items();
+    ASSERT_GE(items.size(), 3u);
+    MenuStage& stage = manager_->getStage();
+    ASSERT_EQ(stage.getKeyboardFocus(), items[0]);
+    EXPECT_GT(items[0]->getY(), items[1]->getY()) << "the row zig-zags";
+    for (std::size_t expected = 1; expected < items.size(); ++expected) {
+        stick(1.f, 0.f);
+        step();
+        EXPECT_EQ(stage.getKeyboardFocus(), items[expected]);
+        stick(0.f, 0.f);
+        step();
+    }
+    stick(-1.f, 0.f);
+    step();
+    EXPECT_EQ(stage.getKeyboardFocus(), items[items.size() - 2]);
 }
 
 TEST_F(MenuNavigatorTest, AHeldStickRepeatsAfterAPauseThenFaster) {
