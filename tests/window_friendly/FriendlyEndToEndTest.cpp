@@ -215,6 +215,8 @@ protected:
         files::setDataDir(home_ / ".Torvanta");
         shots_ = fs::path(TORVANTA_TEST_OUTPUT_DIR) / "window_friendly";
         fs::create_directories(shots_);
+        // Other tests' windows may take the focus; SDL would then hold the pads at rest.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
     }
     void TearDown() override {
