@@ -62,7 +62,15 @@ MenuStage::MenuStage(MenuManager& manager, ui::Skin& skin, int width, int height
     column_.add(*footer_).expandX().fillX();
 
     setKeyListener([this](int keycode) { return manager_.getNavigator().keyDown(keycode); });
-    setFocusChangedListener([this](ui::Actor*) { setHelpText(nullptr); });
+    setFocusChangedListener([this](ui::Actor* focus) {
+        for (const auto& [actor, text] : focusHelpTexts_) {
+            if (actor == focus) {
+                setHelpText(&text);
+                return;
+            }
+        }
+        setHelpText(nullptr);
+    });
 
     setOverscan(0.f);
     resize(width, height, true);
@@ -173,6 +181,7 @@ void MenuStage::setContent(MenuScreen* screen) {
     contentTable_.clear();
     contentWidget_ = nullptr;
     focusables_.clear();
+    focusHelpTexts_.clear();
     for (PadButton b : kPadButtons) {
         setPadAction(b, nullptr);
         setPadEnabled(b, true);
@@ -189,6 +198,10 @@ void MenuStage::setHelpText(const std::string* text) {
     } else {
         helpLabel_.setText(currentScreen_ ? currentScreen_->helpText() : std::string());
     }
+}
+
+void MenuStage::setFocusHelpText(const ui::Actor* actor, std::string text) {
+    focusHelpTexts_.emplace_back(actor, std::move(text));
 }
 
 void MenuStage::setMainBackground(bool main) {

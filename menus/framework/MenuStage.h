@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/maths/ColorUtil.h"
@@ -86,6 +87,8 @@ public:
     MenuScreen* currentScreen() const { return currentScreen_; }
     // The info line's text; none: the current screen's help text.
     void setHelpText(const std::string* text);
+    // What the info line shows while actor has the keyboard focus (until the next screen).
+    void setFocusHelpText(const ui::Actor* actor, std::string text);
     const std::string& helpText() const { return helpLabel_.getText(); }
     void setMainBackground(bool main);
     bool mainBackground() const { return mainBackground_; }
@@ -110,6 +113,7 @@ private:
     std::array<std::unique_ptr<FooterButton>, 4> footerButtons_;
     std::array<FooterAction*, 4> footerActions_{};
     std::vector<ui::Actor*> focusables_;
+    std::vector<std::pair<const ui::Actor*, std::string>> focusHelpTexts_;
     std::unique_ptr<ShapeRenderer> overlayShapes_;
     MenuScreen* currentScreen_ = nullptr;
     float contentAlpha_ = 1.f;
