@@ -1,5 +1,7 @@
 #include "menus/framework/MenuStage.h"
 
+#include "menus/widgets/MenuStageWidget.h"
+
 #include <algorithm>
 
 #include <epoxy/gl.h>
@@ -52,7 +54,8 @@ MenuStage::MenuStage(MenuManager& manager, ui::Skin& skin, int width, int height
     footer_ = std::make_unique<MatchingHeightTable>(header_);
     footer_->setBackground(skin.find<ui::Drawable>("black"));
     footer_->pad(kFramePadding);
-    footer_->add(helpLabel_).expandX().fillX().left();
+    // The info line scrolls when it is long; it must not widen the frame.
+    footer_->add(helpLabel_).expandX().fillX().left().minWidth(0.f).prefWidth(0.f);
     for (PadButton b : kPadButtons) {
         auto button = std::make_unique<FooterButton>(skin, b, [this] { return manager_.usesOnlyVirtualPad(); });
         button->setVisible(false);
@@ -69,7 +72,8 @@ MenuStage::MenuStage(MenuManager& manager, ui::Skin& skin, int width, int height
                 return;
             }
         }
-        setHelpText(nullptr);
+        const auto* widget = dynamic_cast<const MenuStageWidget*>(focus);
+        setHelpText(widget ? widget->getHelpText() : nullptr);
     });
 
     setOverscan(0.f);

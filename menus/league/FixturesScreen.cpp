@@ -48,7 +48,7 @@ void FixturesScreen::build(const Championship& league) {
             table_.add(name(fixture->home())).right().pad(2.f, 8.f, 2.f, 8.f);
             table_.add(score(homeScores_[n]));
             others_.push_back(std::make_unique<ui::Label>(" : ", skin));
-            table_.add(*others_.back());
+            table_.add(*others_.back()).pad(0.f, 4.f, 0.f, 4.f);
             table_.add(score(awayScores_[n]));
             table_.add(name(fixture->away())).left().pad(2.f, 8.f, 2.f, 8.f);
             table_.row();

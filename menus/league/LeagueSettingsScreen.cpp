@@ -74,12 +74,18 @@ bool LeagueSettingsScreen::onConfirm() {
     settings_->matchSettings.duration = std::any_cast<MatchDuration>(duration_->getSelectedValue());
     settings_->matchSettings.pitchProfile = std::any_cast<PitchProfile>(pitch_->getSelectedValue());
     if (!editsOpenLeague()) return true;
-    std::string error;
-    if (manager().championship()->writeSettings(&error)) return true;
-    Log::get().error("The league's settings could not be saved: " + error);
+    // Back to the hub by name: the history may still hold this screen from the new-league
+    // flow, so going back one screen would land in the team choice.
     MenuManager& menus = manager();
+    LeagueHubScreen& hub = menus.screens().league().hub();
+    std::string error;
+    if (menus.championship()->writeSettings(&error)) {
+        menus.show(&hub);
+        return false;
+    }
+    Log::get().error("The league's settings could not be saved: " + error);
     menus.show(&menus.screens().message().prepare(
-        kWriteFailedText + error + "\n\nThe new settings hold until the game ends.", &menus.screens().league().hub()));
+        kWriteFailedText + error + "\n\nThe new settings hold until the game ends.", &hub));
     return false;
 }
 

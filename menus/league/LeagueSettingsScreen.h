@@ -2,6 +2,7 @@
 // The four match settings of a league (CPU level, goalkeeper level, match duration, pitch):
 // those of the open league, from the hub (OK saves them to its "settings" file), or those
 // of a league about to be created, inside the new-league flow (OK and CANCEL lead on).
+// A failed save is shown; the new values hold in memory.
 // The other settings fields are not shown and keep their values.
 
 #include <memory>

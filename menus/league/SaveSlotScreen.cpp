@@ -14,6 +14,7 @@
 #include "menus/league/WaitScreen.h"
 #include "menus/screens/ConfirmScreen.h"
 #include "menus/screens/MessageScreen.h"
+#include "menus/widgets/FocusTextButton.h"
 #include "ui/scene/ChangeListener.h"
 #include "ui/skin/Skin.h"
 
@@ -23,8 +24,9 @@ namespace {
 
 constexpr Color kDeleteTint{1.f, 0.f, 0.f, 1.f};
 
-std::unique_ptr<ui::TextButton> button(const std::string& text, ui::Skin& skin, std::function<void()> onClick) {
-    auto b = std::make_unique<ui::TextButton>(text, skin, "default-btn");
+std::unique_ptr<FocusTextButton> button(const std::string& text, ui::Skin& skin, ui::Stage& stage,
+                                        std::function<void()> onClick) {
+    auto b = std::make_unique<FocusTextButton>(text, skin, "default-btn", stage);
     b->addListener(std::make_unique<ui::ChangeListener>([onClick = std::move(onClick)](ui::ChangeEvent&, ui::Actor&) {
         onClick();
     }));
@@ -78,14 +80,14 @@ void SaveSlotScreen::show(MenuStage& stage, const std::any&) {
         const int n = slot.slotNumber;
         numbers_.push_back(std::make_unique<ui::Label>(std::to_string(n + 1), skin));
         table_.add(*numbers_.back());
-        slotButtons_.push_back(button(slotText(slot), skin, [this, n] { choose(n); }));
+        slotButtons_.push_back(button(slotText(slot), skin, stage, [this, n] { choose(n); }));
         table_.add(*slotButtons_.back()).fillX();
         focusables_.push_back(slotButtons_.back().get());
         if (slot.isEmpty()) {
             deleteButtons_.push_back(nullptr);
         } else {
-            deleteButtons_.push_back(button("DELETE", skin, [this, n] { askDelete(n); }));
-            ui::TextButton& del = *deleteButtons_.back();
+            deleteButtons_.push_back(button("DELETE", skin, stage, [this, n] { askDelete(n); }));
+            FocusTextButton& del = *deleteButtons_.back();
             del.setColor(kDeleteTint);
             table_.add(del);
             focusables_.push_back(&del);

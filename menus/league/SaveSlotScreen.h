@@ -14,7 +14,7 @@
 #include "menus/league/NewLeagueFlow.h"
 #include "ui/layout/Table.h"
 #include "ui/widgets/Label.h"
-#include "ui/widgets/TextButton.h"
+#include "menus/widgets/FocusTextButton.h"
 
 namespace tv {
 
@@ -44,9 +44,9 @@ public:
 
     NewLeagueFlow& flow() { return flow_; }
     const std::vector<SaveGameSlot>& slots() const { return slots_; }
-    ui::TextButton& slotButton(int slot) { return *slotButtons_.at(static_cast<std::size_t>(slot)); }
+    FocusTextButton& slotButton(int slot) { return *slotButtons_.at(static_cast<std::size_t>(slot)); }
     // Null for an empty slot.
-    ui::TextButton* deleteButton(int slot) { return deleteButtons_.at(static_cast<std::size_t>(slot)).get(); }
+    FocusTextButton* deleteButton(int slot) { return deleteButtons_.at(static_cast<std::size_t>(slot)).get(); }
 
 private:
     void load(int slot);
@@ -55,8 +55,8 @@ private:
     ui::Table table_;
     std::vector<SaveGameSlot> slots_;
     std::vector<std::unique_ptr<ui::Label>> numbers_;
-    std::vector<std::unique_ptr<ui::TextButton>> slotButtons_;
-    std::vector<std::unique_ptr<ui::TextButton>> deleteButtons_;
+    std::vector<std::unique_ptr<FocusTextButton>> slotButtons_;
+    std::vector<std::unique_ptr<FocusTextButton>> deleteButtons_;
     std::vector<ui::Actor*> focusables_;
 };
 

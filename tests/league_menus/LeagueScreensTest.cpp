@@ -164,6 +164,29 @@ TEST_F(LeagueMenusFixture, SettingsOfTheOpenLeagueAreSavedOnOkAndTheHubReturns) 
     EXPECT_EQ(current(), &league().hub());
 }
 
+TEST_F(LeagueMenusFixture, UpAndDownWalkTheSettingsRowsShowingTheirHelpAndLeftChangesTheValue) {
+    saveLeague(0, 4, 0, 0);
+    openSlot(0);
+    LeagueSettingsScreen& screen = league().settings();
+    screen.setSettings(menus().championship()->settings());
+    menus().show(&screen);
+    settle();
+    EXPECT_EQ(stage().getKeyboardFocus(), &screen.cpuLevelRow());
+    EXPECT_TRUE(key(Keys::DOWN));
+    EXPECT_EQ(stage().getKeyboardFocus(), &screen.goalieLevelRow());
+    // The focused row's help text is in the info line.
+    EXPECT_EQ(stage().helpText(), *screen.entries().goalieLevel.getHelp());
+    EXPECT_TRUE(key(Keys::DOWN));
+    EXPECT_EQ(stage().getKeyboardFocus(), &screen.durationRow());
+    EXPECT_TRUE(key(Keys::LEFT));
+    EXPECT_EQ(std::any_cast<MatchDuration>(screen.durationRow().getSelectedValue()), MatchDuration::_2X3);
+    EXPECT_EQ(stage().getKeyboardFocus(), &screen.durationRow());
+    EXPECT_TRUE(key(Keys::DOWN));
+    EXPECT_EQ(stage().getKeyboardFocus(), &screen.pitchRow());
+    EXPECT_TRUE(key(Keys::UP));
+    EXPECT_EQ(stage().getKeyboardFocus(), &screen.durationRow());
+}
+
 // --- league over -------------------------------------------------------------------------
 
 TEST(LeagueOverTexts, TintsAndMessagesByPlace) {
@@ -315,6 +338,17 @@ TEST_F(NewLeagueFlowTest, AnEmptySlotLeadsThroughTeamAndSettingsToTheHubOfTheNew
     const auto slots = menus().saveGames().listSlots();
     EXPECT_TRUE(slots[3].isUsed());
     EXPECT_EQ(slots[3].matchDaysPlayed, 0);
+
+    // The settings screen is still in the history from the flow: its OK for the open league
+    // returns to the hub all the same, not to the team choice.
+    stage().setKeyboardFocus(league().hub().items().items()[3]);
+    stage().padButtonPressed(PadButton::A);
+    settle();
+    ASSERT_EQ(current(), &settings);
+    EXPECT_TRUE(settings.editsOpenLeague());
+    stage().padButtonPressed(PadButton::B);
+    settle();
+    EXPECT_EQ(current(), &league().hub());
 }
 
 TEST_F(NewLeagueFlowTest, ASlotThatCannotBeWrittenShowsTheErrorAndLeavesNoLeagueOpen) {

@@ -61,7 +61,7 @@ TEST_F(SaveSlotScreenTest, ListsFiveSlotsWithADeleteButtonOnlyWhereThereIsASaveG
         EXPECT_EQ(slots().deleteButton(slot), nullptr);
     }
     for (int slot : {1, 3}) {
-        ui::TextButton* del = slots().deleteButton(slot);
+        FocusTextButton* del = slots().deleteButton(slot);
         ASSERT_NE(del, nullptr);
         EXPECT_EQ(del->getText(), "DELETE");
         EXPECT_EQ(del->baseColor().g, 0.f);  // tinted red
@@ -74,6 +74,13 @@ TEST_F(SaveSlotScreenTest, ListsFiveSlotsWithADeleteButtonOnlyWhereThereIsASaveG
     stage().setKeyboardFocus(&slots().slotButton(2));
     EXPECT_EQ(stage().helpText(), SaveSlotScreen::kInfoText);
     EXPECT_EQ(stage().padAction(PadButton::B), &slots().backAction());
+
+    // The long info line scrolls in its place: the frame keeps the window's width, so the
+    // title and the footer buttons stay in view.
+    stage().getRoot().validate();
+    const ui::Actor& back = stage().footerButton(PadButton::B);
+    EXPECT_LE(back.localToStageCoordinates({back.getWidth(), 0.f}).x, stage().getWidth());
+    EXPECT_GE(stage().getHeader().localToStageCoordinates({0.f, 0.f}).x, 0.f);
 }
 
 TEST_F(SaveSlotScreenTest, DeletingNeedsTheConfirmation) {
