@@ -1,7 +1,5 @@
 #include "menus/framework/MenuStage.h"
 
-#include "menus/widgets/MenuStageWidget.h"
-
 #include <algorithm>
 
 #include <epoxy/gl.h>
@@ -15,6 +13,7 @@
 #include "ui/scene/ChangeListener.h"
 #include "ui/scene/ClickListener.h"
 #include "menus/widgets/MenuColumn.h"
+#include "menus/widgets/MenuStageWidget.h"
 #include "platform/window/Application.h"
 #include "menus/framework/MenuApp.h"
 #include "ui/skin/Skin.h"
@@ -65,16 +64,7 @@ MenuStage::MenuStage(MenuManager& manager, ui::Skin& skin, int width, int height
     column_.add(*footer_).expandX().fillX();
 
     setKeyListener([this](int keycode) { return manager_.getNavigator().keyDown(keycode); });
-    setFocusChangedListener([this](ui::Actor* focus) {
-        for (const auto& [actor, text] : focusHelpTexts_) {
-            if (actor == focus) {
-                setHelpText(&text);
-                return;
-            }
-        }
-        const auto* widget = dynamic_cast<const MenuStageWidget*>(focus);
-        setHelpText(widget ? widget->getHelpText() : nullptr);
-    });
+    setFocusChangedListener([this](ui::Actor* focus) { showHelpFor(focus); });
 
     setOverscan(0.f);
     resize(width, height, true);
@@ -185,7 +175,7 @@ void MenuStage::setContent(MenuScreen* screen) {
     contentTable_.clear();
     contentWidget_ = nullptr;
     focusables_.clear();
-    focusHelpTexts_.clear();
+    widgetHelp_.clear();
     for (PadButton b : kPadButtons) {
         setPadAction(b, nullptr);
         setPadEnabled(b, true);
@@ -204,8 +194,19 @@ void MenuStage::setHelpText(const std::string* text) {
     }
 }
 
-void MenuStage::setFocusHelpText(const ui::Actor* actor, std::string text) {
-    focusHelpTexts_.emplace_back(actor, std::move(text));
+void MenuStage::setHelpTextOf(ui::Actor& actor, std::string text) { widgetHelp_.emplace_back(&actor, std::move(text)); }
+
+void MenuStage::showHelpFor(ui::Actor* focus) {
+    for (ui::Actor* a = focus; a; a = a->getParent()) {
+        for (const auto& [actor, text] : widgetHelp_) {
+            if (actor == a) {
+                helpLabel_.setText(text);
+                return;
+            }
+        }
+    }
+    const auto* widget = dynamic_cast<const MenuStageWidget*>(focus);
+    setHelpText(widget ? widget->getHelpText() : nullptr);
 }
 
 void MenuStage::setMainBackground(bool main) {

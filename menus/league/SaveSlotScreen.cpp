@@ -91,7 +91,7 @@ void SaveSlotScreen::show(MenuStage& stage, const std::any&) {
             del.setColor(kDeleteTint);
             table_.add(del);
             focusables_.push_back(&del);
-            stage.setFocusHelpText(&del, kDeleteHelp);
+            stage.setHelpTextOf(del, kDeleteHelp);
         }
         table_.row();
     }
