@@ -115,6 +115,8 @@ struct Step {
 class Program {
 public:
     Program() {
+        // Other program windows may hold the focus while the window tests run side by side.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
         const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
         EXPECT_GE(index, 0) << SDL_GetError();
@@ -178,9 +180,9 @@ protected:
         GameSettings::defaults() = GameSettings{};
         GameSettings::defaults().cpuLevel = CpuLevel::NORMAL;
         GameSettings::defaults().radarSize = RadarSize::_20;
-        home_ = test::scratchDir("e2e_league");
+        home_ = test::scratchDir("window_league");
         files::setDataDir(home_ / ".Torvanta");
-        shots_ = fs::path(TORVANTA_TEST_OUTPUT_DIR) / "e2e_league";
+        shots_ = fs::path(TORVANTA_TEST_OUTPUT_DIR) / "window_league";
         fs::create_directories(shots_);
     }
     void TearDown() override {
