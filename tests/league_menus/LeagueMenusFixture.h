@@ -57,7 +57,7 @@ protected:
     // The league job's end: its worker is joined, then its hand-back runs as before a frame.
     void finishJob() {
         league().wait().join();
-        app_->window.tasks.drain();
+        app_->window.runPostedTasks();
         settle();
     }
     bool key(int code) { return stage().keyDown(code); }

@@ -316,7 +316,7 @@ TEST_F(NewLeagueFlowTest, AnEmptySlotLeadsThroughTeamAndSettingsToTheHubOfTheNew
     league().wait().join();
     EXPECT_EQ(menus().championship(), nullptr);
     EXPECT_EQ(current(), &league().wait());
-    app_->window.tasks.drain();
+    app_->window.runPostedTasks();
     settle();
 
     Championship* created = menus().championship();

@@ -148,7 +148,7 @@ TEST_F(SaveSlotScreenTest, AUsedSlotLoadsOnItsOwnThreadAndTheHubComesOnTheRender
     wait.join();
     EXPECT_EQ(current(), &wait);
     EXPECT_EQ(menus().championship(), nullptr);
-    app_->window.tasks.drain();
+    app_->window.runPostedTasks();
     settle();
     ASSERT_NE(menus().championship(), nullptr);
     EXPECT_EQ(menus().championship()->currentMatchDayIndex(), 2);
@@ -185,7 +185,7 @@ TEST_F(SaveSlotScreenTest, TheMenusWaitForARunningJobBeforeTheyGo) {
     ASSERT_TRUE(league().wait().running());
     // Gone while the worker may still open the league: joined, its hand-back never runs.
     manager_.reset();
-    EXPECT_EQ(app_->window.tasks.drain(), 1);
+    EXPECT_EQ(app_->window.runPostedTasks(), 1);
 }
 
 }  // namespace
