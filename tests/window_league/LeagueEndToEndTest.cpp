@@ -60,6 +60,27 @@ namespace fs = std::filesystem;
 constexpr int kMaxFrames = 60 * 120;  // a stuck script gives up after 120 s of frames
 constexpr float kShortHalf = 3.f;     // seconds: the running clock's half once the match is on
 
+// The desktop application with its frame time fixed: every frame is one 1/60 s step, so the
+// script's frame counts mean the same whatever the load on the test machine.
+class FixedClockApplication : public Application {
+public:
+    explicit FixedClockApplication(DesktopApplication& desktop) : desktop_(desktop) {}
+    float deltaTime() const override { return 1.f / 60.f; }
+    int width() const override { return desktop_.width(); }
+    int height() const override { return desktop_.height(); }
+    float ppcX() const override { return desktop_.ppcX(); }
+    float ppcY() const override { return desktop_.ppcY(); }
+    void setCursorCatched(bool c) override { desktop_.setCursorCatched(c); }
+    bool isCursorCatched() const override { return desktop_.isCursorCatched(); }
+    void requestQuit() override { desktop_.requestQuit(); }
+    void setInputProcessor(InputProcessor* p) override { desktop_.setInputProcessor(p); }
+    InputProcessor* inputProcessor() const override { return desktop_.inputProcessor(); }
+    void postRunnable(std::function<void()> task) override { desktop_.postRunnable(std::move(task)); }
+
+private:
+    DesktopApplication& desktop_;
+};
+
 class ScriptedListener : public ApplicationListener {
 public:
     using Script = std::function<void(int frame)>;
@@ -124,10 +145,12 @@ public:
         EXPECT_NE(pad, nullptr) << SDL_GetError();
         controllers = std::make_unique<ControllerManager>(std::make_unique<SdlJoystickBackend>());
         desktop = std::make_unique<DesktopApplication>(windowedConfig());
-        app = std::make_unique<GameApp>(core, *desktop, factory, *controllers);
+        clock = std::make_unique<FixedClockApplication>(*desktop);
+        app = std::make_unique<GameApp>(core, *clock, factory, *controllers);
     }
     ~Program() {
         app.reset();
+        clock.reset();
         desktop.reset();
         controllers.reset();
         if (pad) SDL_JoystickClose(pad);
@@ -168,6 +191,7 @@ public:
     SDL_Joystick* pad = nullptr;
     std::unique_ptr<ControllerManager> controllers;
     std::unique_ptr<DesktopApplication> desktop;
+    std::unique_ptr<FixedClockApplication> clock;
     std::unique_ptr<GameApp> app;
 };
 
