@@ -19,6 +19,7 @@
 #include "menus/framework/MenuScreen.h"
 #include "menus/framework/MenuScreens.h"
 #include "menus/framework/MenuStage.h"
+#include "menus/league/LeagueScreens.h"
 #include "menus/screens/MainMenuScreen.h"
 #include "platform/files/Files.h"
 #include "platform/window/Application.h"
@@ -227,6 +228,7 @@ void MenuManager::dispose() {
     disposed_ = true;
     // The job may still be copying files; nothing it uses may go before it ends.
     if (databaseJob_.valid()) databaseJob_.wait();
+    if (screens_) screens_->league().dispose();
     if (currentScreen_) currentScreen_->hide();
     currentScreen_ = nullptr;
     resources_->dispose();

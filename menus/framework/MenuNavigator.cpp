@@ -165,7 +165,13 @@ void MenuNavigator::moveFocus(float dx, float dy) {
     }
     const float length = std::sqrt(dx * dx + dy * dy);
     if (!(length > 0.f)) return;
-    const auto centre = [](ui::Actor& a) { return a.localToStageCoordinates({a.getWidth() / 2.f, a.getHeight() / 2.f}); };
+    // Through the virtual place of the actor: a value selector is not in the tree itself
+    // and reports its name label's parent and position.
+    const auto centre = [](ui::Actor& a) {
+        const ui::Vec2f local{a.getX() + a.getWidth() / 2.f, a.getY() + a.getHeight() / 2.f};
+        const ui::Group* parent = a.getParent();
+        return parent ? parent->localToStageCoordinates(local) : local;
+    };
     const ui::Vec2f from = centre(*focused);
     const float cosCone = std::cos(std::numbers::pi_v<float> / 4.f);
     ui::Actor* best = nullptr;

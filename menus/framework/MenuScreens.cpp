@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menus/framework/MenuManager.h"
+#include "menus/league/LeagueScreens.h"
 #include "menus/screens/ConfirmScreen.h"
 #include "menus/screens/ControllerAssignmentScreen.h"
 #include "menus/screens/GameTypeScreen.h"
@@ -23,7 +24,8 @@ MenuScreens::MenuScreens(MenuManager& manager)
       gameType_(std::make_unique<GameTypeScreen>(manager)),
       teamSelect_(std::make_unique<TeamSelectScreen>(manager)),
       controllerAssignment_(std::make_unique<ControllerAssignmentScreen>(manager)),
-      matchMenus_(std::make_unique<MatchMenuScreens>(manager)) {}
+      matchMenus_(std::make_unique<MatchMenuScreens>(manager)),
+      league_(std::make_unique<LeagueScreens>(manager)) {}
 
 MenuScreens::~MenuScreens() = default;
 

@@ -13,6 +13,7 @@
 #include "ui/scene/ChangeListener.h"
 #include "ui/scene/ClickListener.h"
 #include "menus/widgets/MenuColumn.h"
+#include "menus/widgets/MenuStageWidget.h"
 #include "platform/window/Application.h"
 #include "menus/framework/MenuApp.h"
 #include "ui/skin/Skin.h"
@@ -52,7 +53,8 @@ MenuStage::MenuStage(MenuManager& manager, ui::Skin& skin, int width, int height
     footer_ = std::make_unique<MatchingHeightTable>(header_);
     footer_->setBackground(skin.find<ui::Drawable>("black"));
     footer_->pad(kFramePadding);
-    footer_->add(helpLabel_).expandX().fillX().left();
+    // The info line scrolls when it is long; it must not widen the frame.
+    footer_->add(helpLabel_).expandX().fillX().left().minWidth(0.f).prefWidth(0.f);
     for (PadButton b : kPadButtons) {
         auto button = std::make_unique<FooterButton>(skin, b, [this] { return manager_.usesOnlyVirtualPad(); });
         button->setVisible(false);
@@ -203,7 +205,8 @@ void MenuStage::showHelpFor(ui::Actor* focus) {
             }
         }
     }
-    setHelpText(nullptr);
+    const auto* widget = dynamic_cast<const MenuStageWidget*>(focus);
+    setHelpText(widget ? widget->getHelpText() : nullptr);
 }
 
 void MenuStage::setMainBackground(bool main) {

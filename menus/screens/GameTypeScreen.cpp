@@ -4,12 +4,14 @@
 #include "menus/framework/MenuResources.h"
 #include "menus/framework/MenuScreens.h"
 #include "menus/framework/MenuStage.h"
+#include "menus/league/LeagueScreens.h"
+#include "menus/league/SaveSlotScreen.h"
 
 namespace tv {
 
 GameTypeScreen::GameTypeScreen(MenuManager& manager) : MenuScreen(manager), items_(manager.getResources().skin()) {
     items_.add("FRIENDLY", [&manager] { manager.screens().showNotThereYet("Friendly matches"); });
-    items_.add("LEAGUE", [&manager] { manager.screens().showNotThereYet("Leagues"); });
+    items_.add("LEAGUE", [&manager] { manager.show(&manager.screens().league().saveSlots()); });
 }
 
 void GameTypeScreen::show(MenuStage& stage, const std::any&) {

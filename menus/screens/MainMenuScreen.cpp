@@ -8,6 +8,8 @@
 #include "menus/framework/MenuResources.h"
 #include "menus/framework/MenuScreens.h"
 #include "menus/framework/MenuStage.h"
+#include "menus/league/LeagueScreens.h"
+#include "menus/league/SaveSlotScreen.h"
 #include "menus/screens/ConfirmScreen.h"
 #include "menus/screens/HowToPlayScreen.h"
 #include "menus/screens/MessageScreen.h"
@@ -48,7 +50,7 @@ MainMenuScreen::MainMenuScreen(MenuManager& manager)
     setHelpText(kNotice);
     // The other screens are looked up when an item is chosen: they are built after this one.
     items_.add("PLAY\nFRIENDLY", [&manager] { manager.friendlyLauncher().launch(); });
-    items_.add("PLAY\nLEAGUE", [&manager] { manager.screens().showNotThereYet("Leagues"); });
+    items_.add("PLAY\nLEAGUE", [&manager] { manager.show(&manager.screens().league().saveSlots()); });
     items_.add(T::optionsTitle(), [&manager] { manager.screens().showNotThereYet("The options"); });
     if (HowToPlayScreen::pictureExists()) {
         items_.add("HOW TO PLAY", [&manager] {

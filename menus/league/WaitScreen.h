@@ -1,0 +1,55 @@
+#pragma once
+// A pulsing line of text while a job runs on a thread of its own (a league being built or
+// loaded). The player cannot leave it: the job's end moves the menus on. The job never
+// touches the menus: it answers what the render thread does next, and that is posted to
+// the application's queue of render-thread tasks. The worker is joined before the next
+// job starts and before the menus go.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "menus/framework/MenuScreen.h"
+#include "ui/layout/Table.h"
+#include "ui/widgets/Label.h"
+
+namespace tv {
+
+class WaitScreen : public MenuScreen {
+public:
+    // The render-thread part of a job's end.
+    using Continuation = std::function<void()>;
+    // Runs on the worker; must not touch the menus. Should not throw: whatever escapes is
+    // logged and answered with the main menu.
+    using Task = std::function<Continuation()>;
+
+    static constexpr const char* kDefaultText = "Please wait...";
+
+    explicit WaitScreen(MenuManager& manager);
+    ~WaitScreen() override;
+
+    // The job starts when the screen is shown.
+    void prepare(std::string text, Task task);
+    void prepareDefault(Task task) { prepare(kDefaultText, std::move(task)); }
+    void show(MenuStage& stage, const std::any& argument) override;
+    void update(float dt) override;
+
+    // Waits for a running job (its continuation, if already posted, is dropped unrun once
+    // this is disposed).
+    void join();
+    void dispose();
+
+    const ui::Label& label() const { return label_; }
+    bool running() const { return worker_.joinable(); }
+
+private:
+    ui::Table table_;
+    ui::Label label_;
+    Task task_;
+    std::thread worker_;
+    // Posted continuations check it: none runs after dispose.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace tv
