@@ -1,7 +1,13 @@
-// The torvanta program: opens the game window and runs the application listener in it.
+// The torvanta program: sets the desktop's switches and defaults, opens the game window and
+// runs the application listener in it.
 
-#include "app/screens/BootApp.h"
+#include "app/shell/GameApp.h"
+#include "app/shell/GameAppFactory.h"
+#include "core/match/DesktopGameCore.h"
+#include "core/support/GameConfig.h"
 #include "core/support/Log.h"
+#include "data/settings/GameSettings.h"
+#include "input/devices/ControllerManager.h"
 #include "platform/window/DesktopApplication.h"
 #include "platform/files/Files.h"
 
@@ -56,7 +62,16 @@ int main(int argc, char** argv) {
     config.vsync = true;
     for (const char* name : kIconNames) config.iconPaths.push_back(tv::files::assetsRoot() / name);
 
+    // No virtual pad on the desktop; a marker over every human-controlled player.
+    tv::GameConfig::get().virtualPad = false;
+    tv::GameConfig::get().showHumanMarker = true;
+    // Before anything is loaded, so these are also the values a settings file lacks.
+    tv::GameSettings::defaults().cpuLevel = tv::CpuLevel::NORMAL;
+    tv::GameSettings::defaults().radarSize = tv::RadarSize::_20;
+
+    tv::DesktopGameCore core;
     tv::DesktopApplication application(std::move(config));
-    tv::BootApp listener(application);
+    tv::GameAppFactory factory;
+    tv::GameApp listener(core, application, factory, tv::ControllerManager::get());
     return application.run(listener);
 }

@@ -3,9 +3,7 @@
 #include <array>
 #include <limits>
 #include <optional>
-#include <system_error>
 
-#include "core/support/FileIO.h"
 #include "core/support/Log.h"
 #include "core/support/MinimalJson.h"
 
@@ -95,36 +93,6 @@ std::string ControllerMappingsSerializer::toText(const ControllerMappings& mappi
 
 ControllerMappings ControllerMappingsSerializer::fromText(std::string_view text, std::string_view source) {
     return read(parseMinimalJson(text), source);
-}
-
-ControllerMappings ControllerMappingsSerializer::load(const std::filesystem::path& dataDirectory) {
-    const std::filesystem::path path = dataDirectory / kControllerMappingsFileName;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return {};
-    std::string error;
-    std::optional<std::string> text = readFileText(path, &error);
-    if (!text) {
-        Log::get().warn("Cannot read the controller mappings " + path.string() + ": " + error +
-                        "; using the default mappings");
-        return {};
-    }
-    try {
-        return fromText(*text, path.string());
-    } catch (const std::exception& e) {
-        Log::get().warn("The controller mappings " + path.string() + " are damaged (" + e.what() +
-                        "); using the default mappings until new ones are saved");
-        return {};
-    }
-}
-
-bool ControllerMappingsSerializer::save(const ControllerMappings& mappings,
-                                        const std::filesystem::path& dataDirectory, std::string* error) {
-    const std::filesystem::path path = dataDirectory / kControllerMappingsFileName;
-    std::string reason;
-    if (writeFileAtomic(path, toText(mappings), &reason)) return true;
-    Log::get().error("Cannot write the controller mappings " + path.string() + ": " + reason);
-    if (error != nullptr) *error = reason;
-    return false;
 }
 
 }  // namespace tv

@@ -2,7 +2,11 @@
 // What the running application offers to the program, without any window-system header,
 // so that the shell can also run over a scripted stand-in.
 
+#include <functional>
+
 namespace tv {
+
+class InputProcessor;
 
 class Application {
 public:
@@ -21,6 +25,14 @@ public:
     virtual bool isCursorCatched() const = 0;
     // Ends the main loop after the current frame; dispose still runs.
     virtual void requestQuit() = 0;
+
+    // The one receiver of keyboard, mouse, wheel and touch input (the menu stage, the
+    // on-screen controls, or none). Not owned; it must stay valid while it is set.
+    virtual void setInputProcessor(InputProcessor* processor) = 0;
+    virtual InputProcessor* inputProcessor() const = 0;
+    // Hands a task to the render thread: it runs there before the next frame renders, in
+    // the order posted. Any thread may post.
+    virtual void postRunnable(std::function<void()> task) = 0;
 };
 
 }  // namespace tv

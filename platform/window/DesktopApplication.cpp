@@ -1,8 +1,10 @@
 #include "platform/window/DesktopApplication.h"
 
 #include "core/support/Log.h"
+#include "platform/input/SdlInputTranslator.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/IconLoader.h"
+#include "platform/window/RenderTaskQueue.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -75,6 +77,9 @@ float pixelsPerCentimetre(float dpi) {
 struct DesktopApplication::Impl {
     DesktopConfig config;
     EventHandler eventHandler;
+    InputProcessor* inputProcessor = nullptr;
+    SdlInputTranslator translator;
+    RenderTaskQueue tasks;
 
     std::optional<SdlVideo> video;
     WindowPtr window;
@@ -175,6 +180,7 @@ void DesktopApplication::Impl::readDrawableSize() {
     if (w <= 0 || h <= 0) SDL_GetWindowSize(window.get(), &w, &h);
     width = w;
     height = h;
+    translator.setWindowSize(w, h);
 }
 
 void DesktopApplication::Impl::readDisplayDensity() {
@@ -248,6 +254,7 @@ bool DesktopApplication::Impl::pollEvents(ApplicationListener& listener) {
                     break;
             }
         }
+        translator.translate(event, inputProcessor);
         if (eventHandler) eventHandler(event);
     }
     return !quitRequested;
@@ -291,6 +298,7 @@ int DesktopApplication::run(ApplicationListener& listener) {
         FramePacer pacer(clock, 1.0 / s.config.framesPerSecond);
         pacer.start();
         while (s.pollEvents(listener)) {
+            s.tasks.drain();
             listener.render();
             SDL_GL_SwapWindow(s.window.get());
             s.deltaTime = static_cast<float>(pacer.endFrame());
@@ -328,6 +336,9 @@ void DesktopApplication::setCursorCatched(bool catched) {
 
 bool DesktopApplication::isCursorCatched() const { return impl_->cursorCatched; }
 void DesktopApplication::requestQuit() { impl_->quitRequested = true; }
+void DesktopApplication::setInputProcessor(InputProcessor* processor) { impl_->inputProcessor = processor; }
+InputProcessor* DesktopApplication::inputProcessor() const { return impl_->inputProcessor; }
+void DesktopApplication::postRunnable(std::function<void()> task) { impl_->tasks.post(std::move(task)); }
 SDL_Window* DesktopApplication::window() const { return impl_->window.get(); }
 const std::string& DesktopApplication::glVersion() const { return impl_->glVersion; }
 

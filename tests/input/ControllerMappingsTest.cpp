@@ -12,6 +12,7 @@
 
 #include "core/support/Log.h"
 #include "data/settings/ControllerMappingsSerializer.h"
+#include "data/settings/GameSettingsStore.h"
 
 namespace tv {
 namespace {
@@ -50,6 +51,21 @@ protected:
     }
 
     fs::path file() const { return dir_ / "physicalControllerMappings"; }
+
+    // The settings store's file operations over a data directory.
+    static bool save(const ControllerMappings& mappings, const fs::path& dir, std::string* error = nullptr) {
+        GameSettings settings;
+        ControllerMappings held = mappings;
+        return GameSettingsStore(dir, dir, settings, held).saveControllerMappings(error);
+    }
+    static ControllerMappings load(const fs::path& dir,
+                                   GameSettingsStore::MappingsLoad* result = nullptr) {
+        GameSettings settings;
+        ControllerMappings held;
+        const auto r = GameSettingsStore(dir, dir, settings, held).loadControllerMappings();
+        if (result) *result = r;
+        return held;
+    }
     void writeFile(const std::string& text) const {
         std::ofstream out(file(), std::ios::binary);
         out << text;
@@ -100,22 +116,24 @@ TEST_F(ControllerMappingsTest, EveryNameSurvivesASaveAndLoad) {
         store.put(name, ControllerMapping{code, code + 1, code + 2, code + 3, -100 - code, code});
         ++code;
     }
-    ASSERT_TRUE(ControllerMappingsSerializer::save(store, dir_));
+    ASSERT_TRUE(save(store, dir_));
     const std::string text = readFile();
     EXPECT_NE(text.find("mappings:{"), std::string::npos) << text;
     EXPECT_NE(text.find("Plain_Name:{"), std::string::npos) << "plain names stay bare: " << text;
     EXPECT_NE(text.find("\"Logitech Dual Action\":{"), std::string::npos) << text;
     EXPECT_NE(text.find("\"Pad \\\"Pro\\\" with \\\\ backslash\""), std::string::npos) << text;
 
-    const ControllerMappings loaded = ControllerMappingsSerializer::load(dir_);
+    GameSettingsStore::MappingsLoad result{};
+    const ControllerMappings loaded = load(dir_, &result);
+    EXPECT_EQ(result, GameSettingsStore::MappingsLoad::LOADED);
     EXPECT_EQ(loaded, store);
     EXPECT_EQ(sink_->text(), "");
 }
 
 TEST_F(ControllerMappingsTest, EmptyStoreWritesAnEmptyMappingsObject) {
     EXPECT_EQ(ControllerMappingsSerializer::toText(ControllerMappings{}), "{mappings:{}}");
-    ASSERT_TRUE(ControllerMappingsSerializer::save(ControllerMappings{}, dir_));
-    EXPECT_TRUE(ControllerMappingsSerializer::load(dir_).empty());
+    ASSERT_TRUE(save(ControllerMappings{}, dir_));
+    EXPECT_TRUE(load(dir_).empty());
 }
 
 TEST_F(ControllerMappingsTest, ReadsBothDialects) {
@@ -163,7 +181,9 @@ TEST_F(ControllerMappingsTest, DamagedFileGivesTheDefaultsAndIsLeftAlone) {
     };
     for (const std::string& text : damaged) {
         writeFile(text);
-        const ControllerMappings loaded = ControllerMappingsSerializer::load(dir_);
+        GameSettingsStore::MappingsLoad result{};
+        const ControllerMappings loaded = load(dir_, &result);
+        EXPECT_EQ(result, GameSettingsStore::MappingsLoad::DAMAGED) << "not to be applied: " << text;
         EXPECT_TRUE(loaded.empty()) << text;
         EXPECT_EQ(loaded.get("Pad"), ControllerMappings::DEFAULT);
         EXPECT_EQ(readFile(), text) << "a damaged file is not rewritten by loading";
@@ -174,8 +194,10 @@ TEST_F(ControllerMappingsTest, DamagedFileGivesTheDefaultsAndIsLeftAlone) {
 }
 
 TEST_F(ControllerMappingsTest, NoFileGivesAnEmptyStoreQuietly) {
-    EXPECT_TRUE(ControllerMappingsSerializer::load(dir_).empty());
-    EXPECT_TRUE(ControllerMappingsSerializer::load(dir_ / "missing" / "folder").empty());
+    GameSettingsStore::MappingsLoad result{};
+    EXPECT_TRUE(load(dir_, &result).empty());
+    EXPECT_EQ(result, GameSettingsStore::MappingsLoad::NO_FILE);
+    EXPECT_TRUE(load(dir_ / "missing" / "folder").empty());
     EXPECT_EQ(sink_->text(), "");
     EXPECT_FALSE(fs::exists(file()));
 }
@@ -183,17 +205,17 @@ TEST_F(ControllerMappingsTest, NoFileGivesAnEmptyStoreQuietly) {
 TEST_F(ControllerMappingsTest, FailedSaveIsReportedAndKeepsTheOldFile) {
     ControllerMappings old;
     old.put("Old Pad", ControllerMapping{1, 2, 3, 4, 5, 6});
-    ASSERT_TRUE(ControllerMappingsSerializer::save(old, dir_));
+    ASSERT_TRUE(save(old, dir_));
 
     // A data directory that is a plain file cannot take the new file.
     const fs::path blocked = dir_ / "not-a-folder";
     std::ofstream(blocked) << "x";
     std::string error;
-    EXPECT_FALSE(ControllerMappingsSerializer::save(old, blocked, &error));
+    EXPECT_FALSE(save(old, blocked, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_NE(sink_->text().find("Cannot write the controller mappings"), std::string::npos);
 
-    EXPECT_EQ(ControllerMappingsSerializer::load(dir_), old);
+    EXPECT_EQ(load(dir_), old);
 }
 
 }  // namespace

@@ -23,12 +23,16 @@ public:
     void setCursorCatched(bool catched) override { catched_ = catched; }
     bool isCursorCatched() const override { return catched_; }
     void requestQuit() override {}
+    void setInputProcessor(InputProcessor* processor) override { processor_ = processor; }
+    InputProcessor* inputProcessor() const override { return processor_; }
+    void postRunnable(std::function<void()> task) override { task(); }
 
 private:
     int width_;
     int height_;
     float ppc_;
     bool catched_ = false;
+    InputProcessor* processor_ = nullptr;
 };
 
 }  // namespace tv::test

@@ -253,24 +253,6 @@ TEST_F(ProgramWindowTest, ClosingTheWindowEndsTheProgramCleanly) {
     EXPECT_EQ(attributes.width, 1280);
     EXPECT_EQ(attributes.height, 720);
 
-    // Every frame clears to the dark pitch green. Other test programs may open windows at the
-    // same place, so the window is raised and given a few frames before each look.
-    std::vector<int> seen;
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        x.raiseWindow(dpy, window);
-        x.sync(dpy, False);
-        std::this_thread::sleep_for(200ms);
-        seen = centrePixel(x, dpy, window, attributes);
-        if (seen.size() == 3 && std::abs(seen[0] - 23) <= 3 && std::abs(seen[1] - 69) <= 3 &&
-            std::abs(seen[2] - 33) <= 3) {
-            break;
-        }
-    }
-    ASSERT_EQ(seen.size(), 3u) << "cannot read the window's pixels";
-    EXPECT_NEAR(seen[0], 23, 3);
-    EXPECT_NEAR(seen[1], 69, 3);
-    EXPECT_NEAR(seen[2], 33, 3);
-
     // What a window manager sends when the user clicks the close button.
     XEvent close{};
     close.xclient.type = ClientMessage;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/settings/SettingsStore.h"
+#include "data/settings/GameSettingsStore.h"
 #include "settings/SettingsTestSupport.h"
 
 namespace tv {
@@ -14,7 +14,7 @@ using test::LogRecorder;
 using test::readText;
 using test::writeText;
 
-class SettingsStoreTest : public ::testing::Test {
+class GameSettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root_ = test::scratchDir();
@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override { GameSettings::defaults() = GameSettings{}; }
 
-    SettingsStore store() const { return SettingsStore(dataDir_, homeDir_); }
+    GameSettingsStore store() { return GameSettingsStore(dataDir_, homeDir_, current_, mappings_); }
     fs::path oldStore() const { return homeDir_ / ".prefs" / "com.kelvarn.soccer.gameSettings"; }
 
     void writeOldStore(const std::string& entries, const std::string& doctype =
@@ -41,9 +41,11 @@ protected:
     fs::path root_;
     fs::path dataDir_;
     fs::path homeDir_;
+    GameSettings current_;
+    ControllerMappings mappings_;
 };
 
-TEST_F(SettingsStoreTest, FirstStartGivesTheDefaultsAndWritesNothing) {
+TEST_F(GameSettingsStoreTest, FirstStartGivesTheDefaultsAndWritesNothing) {
     GameConfig config;
     const GameSettings s = store().load(config);
     EXPECT_TRUE(config.firstStart);
@@ -55,7 +57,7 @@ TEST_F(SettingsStoreTest, FirstStartGivesTheDefaultsAndWritesNothing) {
     EXPECT_FALSE(fs::exists(dataDir_ / "generalSettings"));
 }
 
-TEST_F(SettingsStoreTest, FirstStartAdjustsDisplayDefaultsToTheScreen) {
+TEST_F(GameSettingsStoreTest, FirstStartAdjustsDisplayDefaultsToTheScreen) {
     struct Case {
         float widthCm;
         OnScreenControlsSize expected;
@@ -85,7 +87,7 @@ TEST_F(SettingsStoreTest, FirstStartAdjustsDisplayDefaultsToTheScreen) {
     EXPECT_EQ(s.onScreenControlsSize, OnScreenControlsSize::VERY_SMALL);
 }
 
-TEST_F(SettingsStoreTest, SaveAndLoadRoundTrip) {
+TEST_F(GameSettingsStoreTest, SaveAndLoadRoundTrip) {
     GameSettings s = GameSettings::copyOfDefaults();
     s.autoReplay = AutoReplay::OFF;
     s.gameSpeed = GameSpeed::_75;
@@ -104,7 +106,8 @@ TEST_F(SettingsStoreTest, SaveAndLoadRoundTrip) {
     s.sound = SoundSwitch::OFF;
     s.effectsVolume = EffectsVolume::_10;
     s.musicVolume = MusicVolume::OFF;
-    ASSERT_TRUE(store().save(s));
+    current_ = s;  // the application's own settings, as the option screens leave them
+    ASSERT_TRUE(store().saveCurrent());
 
     EXPECT_EQ(readText(dataDir_ / "generalSettings"),
               "{autoReplay:OFF,gameSpeed:_75,onScreenControlsSize:VERY_LARGE,virtualJoystickMode:DYNAMIC,"
@@ -117,7 +120,7 @@ TEST_F(SettingsStoreTest, SaveAndLoadRoundTrip) {
     EXPECT_FALSE(config.firstStart);
 }
 
-TEST_F(SettingsStoreTest, MissingOrBadMembersReadAsDefaults) {
+TEST_F(GameSettingsStoreTest, MissingOrBadMembersReadAsDefaults) {
     // Standard JSON is read too; members may come in any order.
     writeText(dataDir_ / "generalSettings",
               "{\"duration\": \"_2X20\", cpuLevel: SUPER_HARD, radarSize: 3, gameSpeed:_90, colour: RED}");
@@ -135,7 +138,7 @@ TEST_F(SettingsStoreTest, MissingOrBadMembersReadAsDefaults) {
     EXPECT_TRUE(log.contains("colour"));
 }
 
-TEST_F(SettingsStoreTest, GarbageFileGivesTheDefaultsAndStaysAsItIs) {
+TEST_F(GameSettingsStoreTest, GarbageFileGivesTheDefaultsAndStaysAsItIs) {
     for (const std::string garbage : {"{autoReplay:ON,", "[1,2,3]", "", "\xff\xfe garbage"}) {
         writeText(dataDir_ / "generalSettings", garbage);
         LogRecorder log;
@@ -147,7 +150,7 @@ TEST_F(SettingsStoreTest, GarbageFileGivesTheDefaultsAndStaysAsItIs) {
     }
 }
 
-TEST_F(SettingsStoreTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
+TEST_F(GameSettingsStoreTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
     GameSettings s = GameSettings::copyOfDefaults();
     ASSERT_TRUE(store().save(s));
     const std::string before = readText(dataDir_ / "generalSettings");
@@ -168,7 +171,7 @@ TEST_F(SettingsStoreTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(files, 1);  // no temporary file left behind
 }
 
-TEST_F(SettingsStoreTest, MigratesAnOldStoreHoldingOnlyTheDuration) {
+TEST_F(GameSettingsStoreTest, MigratesAnOldStoreHoldingOnlyTheDuration) {
     writeOldStore("<entry key=\"duration\">_2X10</entry>\n");
     const std::string oldBytes = readText(oldStore());
     const auto oldTime = fs::last_write_time(oldStore());
@@ -192,7 +195,7 @@ TEST_F(SettingsStoreTest, MigratesAnOldStoreHoldingOnlyTheDuration) {
     EXPECT_EQ(store().load(again).duration, MatchDuration::_2X10);
 }
 
-TEST_F(SettingsStoreTest, MigratesEveryOldKey) {
+TEST_F(GameSettingsStoreTest, MigratesEveryOldKey) {
     writeOldStore(
         "<comment>old settings</comment>\n"
         "<entry key=\"duration\">_2X3</entry><entry key=\"cpuLevel\">VERY_EASY</entry>"
@@ -221,7 +224,7 @@ TEST_F(SettingsStoreTest, MigratesEveryOldKey) {
     EXPECT_EQ(s.musicVolume, MusicVolume::_30);
 }
 
-TEST_F(SettingsStoreTest, BadOldValueMigratesNothing) {
+TEST_F(GameSettingsStoreTest, BadOldValueMigratesNothing) {
     writeOldStore("<entry key=\"duration\">_2X10</entry><entry key=\"cpuLevel\">IMPOSSIBLE</entry>\n");
     const std::string oldBytes = readText(oldStore());
     LogRecorder log;
@@ -233,7 +236,7 @@ TEST_F(SettingsStoreTest, BadOldValueMigratesNothing) {
     EXPECT_EQ(readText(oldStore()), oldBytes);
 }
 
-TEST_F(SettingsStoreTest, MigrationThatCannotBeSavedStillHoldsForThisRun) {
+TEST_F(GameSettingsStoreTest, MigrationThatCannotBeSavedStillHoldsForThisRun) {
     writeOldStore("<entry key=\"duration\">_2X45</entry>\n");
     GameSettings s;
     {
@@ -250,7 +253,7 @@ TEST_F(SettingsStoreTest, MigrationThatCannotBeSavedStillHoldsForThisRun) {
     EXPECT_TRUE(fs::exists(dataDir_ / "generalSettings"));
 }
 
-TEST_F(SettingsStoreTest, ExternalDtdIsNeverFetched) {
+TEST_F(GameSettingsStoreTest, ExternalDtdIsNeverFetched) {
     // A DTD on the local disk that would change two values if it were read.
     const fs::path dtd = root_ / "evil.dtd";
     writeText(dtd,
@@ -272,7 +275,7 @@ TEST_F(SettingsStoreTest, ExternalDtdIsNeverFetched) {
     EXPECT_EQ(fs::last_write_time(dtd), dtdTime);
 }
 
-TEST_F(SettingsStoreTest, EntityDeclarationsAndBrokenXmlAreRefused) {
+TEST_F(GameSettingsStoreTest, EntityDeclarationsAndBrokenXmlAreRefused) {
     const std::string cases[] = {
         // An internal entity (the first step of an entity bomb).
         "<?xml version=\"1.0\"?>\n<!DOCTYPE properties [<!ENTITY a \"_2X10\">]>\n"

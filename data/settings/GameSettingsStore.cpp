@@ -1,4 +1,4 @@
-#include "data/settings/SettingsStore.h"
+#include "data/settings/GameSettingsStore.h"
 
 #include <cmath>
 #include <set>
@@ -9,6 +9,7 @@
 #include "core/support/FileIO.h"
 #include "core/support/Log.h"
 #include "core/support/MinimalJson.h"
+#include "data/settings/ControllerMappingsSerializer.h"
 #include "data/settings/GameSettingsJson.h"
 
 namespace tv {
@@ -149,10 +150,11 @@ OnScreenControlsSize controlsSizeForWidth(float widthCm) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(fs::path dataDir, fs::path homeDir)
-    : dataDir_(std::move(dataDir)), homeDir_(std::move(homeDir)) {}
+GameSettingsStore::GameSettingsStore(fs::path dataDir, fs::path homeDir, GameSettings& current,
+                                     ControllerMappings& mappings)
+    : dataDir_(std::move(dataDir)), homeDir_(std::move(homeDir)), current_(current), mappings_(mappings) {}
 
-std::string SettingsStore::toJson(const GameSettings& settings) {
+std::string GameSettingsStore::toJson(const GameSettings& settings) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     GameSettings::forEachField(settings, [&](std::string_view key, const auto& field) {
         object[std::string(key)] = std::string(name(field));
@@ -160,7 +162,7 @@ std::string SettingsStore::toJson(const GameSettings& settings) {
     return toOrderedMinimalJson(object);
 }
 
-std::optional<GameSettings> SettingsStore::fromJson(std::string_view text, std::string_view source) {
+std::optional<GameSettings> GameSettingsStore::fromJson(std::string_view text, std::string_view source) {
     const std::string file(source);
     const std::optional<nlohmann::json> parsed = parseSettingsObject(text, file);
     if (!parsed) return std::nullopt;
@@ -193,7 +195,7 @@ std::optional<GameSettings> SettingsStore::fromJson(std::string_view text, std::
     return settings;
 }
 
-GameSettings SettingsStore::load(GameConfig& config, std::optional<float> screenWidthCm) const {
+GameSettings GameSettingsStore::load(GameConfig& config, std::optional<float> screenWidthCm) const {
     const fs::path file = settingsPath();
     std::error_code ec;
     if (!fs::exists(file, ec)) {
@@ -229,7 +231,7 @@ GameSettings SettingsStore::load(GameConfig& config, std::optional<float> screen
     return settings;
 }
 
-bool SettingsStore::save(const GameSettings& settings, std::string* error) const {
+bool GameSettingsStore::save(const GameSettings& settings, std::string* error) const {
     std::string why;
     if (writeFileAtomic(settingsPath(), toJson(settings), &why)) return true;
     Log::get().warn("could not save the settings: " + why);
@@ -237,7 +239,39 @@ bool SettingsStore::save(const GameSettings& settings, std::string* error) const
     return false;
 }
 
-std::map<std::string, std::string> SettingsStore::openOldPreferences() const {
+GameSettingsStore::MappingsLoad GameSettingsStore::loadControllerMappings() {
+    const fs::path path = mappingsPath();
+    mappings_ = ControllerMappings{};
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return MappingsLoad::NO_FILE;
+    std::string error;
+    const std::optional<std::string> text = readFileText(path, &error);
+    if (!text) {
+        Log::get().warn("Cannot read the controller mappings " + path.string() + ": " + error +
+                        "; using the default mappings");
+        return MappingsLoad::DAMAGED;
+    }
+    try {
+        mappings_ = ControllerMappingsSerializer::fromText(*text, path.string());
+        return MappingsLoad::LOADED;
+    } catch (const std::exception& e) {
+        Log::get().warn("The controller mappings " + path.string() + " are damaged (" + e.what() +
+                        "); using the default mappings until new ones are saved");
+        mappings_ = ControllerMappings{};
+        return MappingsLoad::DAMAGED;
+    }
+}
+
+bool GameSettingsStore::saveControllerMappings(std::string* error) const {
+    const fs::path path = mappingsPath();
+    std::string reason;
+    if (writeFileAtomic(path, ControllerMappingsSerializer::toText(mappings_), &reason)) return true;
+    Log::get().error("Cannot write the controller mappings " + path.string() + ": " + reason);
+    if (error != nullptr) *error = reason;
+    return false;
+}
+
+std::map<std::string, std::string> GameSettingsStore::openOldPreferences() const {
     const fs::path file = oldPreferencesPath();
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return {};
@@ -256,14 +290,14 @@ std::map<std::string, std::string> SettingsStore::openOldPreferences() const {
     return entries ? std::move(*entries) : std::map<std::string, std::string>{};
 }
 
-bool SettingsStore::migrateFromPreferences() const {
+bool GameSettingsStore::migrateFromPreferences() const {
     const auto old = openOldPreferences();
     if (!old.count("duration")) return false;
     const std::optional<GameSettings> migrated = readOldSettings(old);
     return migrated && save(*migrated);
 }
 
-std::optional<GameSettings> SettingsStore::readOldSettings(const std::map<std::string, std::string>& old) const {
+std::optional<GameSettings> GameSettingsStore::readOldSettings(const std::map<std::string, std::string>& old) const {
     const std::string source = oldPreferencesPath().string();
     GameSettings settings = GameSettings::copyOfDefaults();
     bool ok = true;

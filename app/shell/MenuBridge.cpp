@@ -1,0 +1,22 @@
+#include "app/shell/MenuBridge.h"
+
+#include "app/shell/GameApp.h"
+#include "menus/framework/MenuManager.h"
+#include "menus/framework/MenuStage.h"
+#include "platform/window/Application.h"
+
+namespace tv {
+
+void MenuBridge::draw() { menuManager_.draw(); }
+
+void MenuBridge::act(float dt) { menuManager_.act(dt); }
+
+void MenuBridge::openPauseMenu() {
+    app_.application().setInputProcessor(&menuManager_.getStage());
+    app_.application().setCursorCatched(false);
+    menuManager_.leaveMenus();
+    // The pause screen is shown here once the match menus exist.
+    menuManager_.getStage().setMainBackground(false);
+}
+
+}  // namespace tv

@@ -1,0 +1,238 @@
+// Frame cost of the main menu at 1280 x 720 with the real application (GameApp with its
+// real factory over a plain SDL window): the menu steps, the stage's draw and the buffer
+// swap, timed per frame in CPU time of the whole process and of the render thread, with the
+// heap allocations of each frame counted by the replaced operator new below. Needs a
+// display (run under Xvfb).
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "app/shell/GameApp.h"
+#include "app/shell/GameAppFactory.h"
+#include "core/match/DesktopGameCore.h"
+#include "input/devices/ControllerManager.h"
+#include "input/devices/SdlJoystickBackend.h"
+#include "menus/framework/MenuManager.h"
+#include "menus/framework/MenuScreens.h"
+#include "menus/screens/MainMenuScreen.h"
+#include "menus/framework/MenuStage.h"
+#include "platform/files/Files.h"
+#include "platform/input/Keys.h"
+#include "platform/window/Application.h"
+#include "platform/window/RenderTaskQueue.h"
+
+namespace {
+
+std::atomic<bool> gCounting{false};
+std::atomic<long> gAllocations{0};
+
+void* allocate(std::size_t size) {
+    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+
+void* allocateAligned(std::size_t size, std::align_val_t alignment) {
+    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    const std::size_t a = static_cast<std::size_t>(alignment);
+    if (void* p = std::aligned_alloc(a, (std::max<std::size_t>(size, 1) + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new(std::size_t size, std::align_val_t a) { return allocateAligned(size, a); }
+void* operator new[](std::size_t size, std::align_val_t a) { return allocateAligned(size, a); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kWarmUpFrames = 120;
+
+double cpuSeconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+double percentile(std::vector<double> v, double q) {
+    std::sort(v.begin(), v.end());
+    const std::size_t i = std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+double mean(const std::vector<double>& v) {
+    double sum = 0.0;
+    for (double x : v) sum += x;
+    return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
+}
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    Window() {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        window = SDL_CreateWindow("Torvanta frame bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth,
+                                  kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+        if (window) context = SDL_GL_CreateContext(window);
+        if (context) {
+            SDL_GL_MakeCurrent(window, context);
+            SDL_GL_SetSwapInterval(0);
+            glViewport(0, 0, kWidth, kHeight);
+        }
+    }
+    ~Window() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+// A window of its own, frames driven here rather than by the desktop loop.
+class BenchApplication : public tv::Application {
+public:
+    float deltaTime() const override { return 1.f / 60.f; }
+    int width() const override { return kWidth; }
+    int height() const override { return kHeight; }
+    float ppcX() const override { return 96.f / 2.54f; }
+    float ppcY() const override { return 96.f / 2.54f; }
+    void setCursorCatched(bool) override {}
+    bool isCursorCatched() const override { return false; }
+    void requestQuit() override {}
+    void setInputProcessor(tv::InputProcessor* p) override { processor_ = p; }
+    tv::InputProcessor* inputProcessor() const override { return processor_; }
+    void postRunnable(std::function<void()> task) override { tasks.post(std::move(task)); }
+    tv::RenderTaskQueue tasks;
+
+private:
+    tv::InputProcessor* processor_ = nullptr;
+};
+
+void BM_MainMenuFrame(benchmark::State& state) {
+    Window window;
+    if (!window.context) {
+        state.SkipWithError((std::string("no GL window: ") + SDL_GetError()).c_str());
+        return;
+    }
+    tv::files::setAssetsRoot(TORVANTA_ASSETS_DIR);
+    const std::filesystem::path home = std::filesystem::temp_directory_path() / "torvanta-menu-bench";
+    std::filesystem::remove_all(home);
+    tv::files::setDataDir(home / ".Torvanta");
+
+    tv::DesktopGameCore core;
+    tv::ControllerManager controllers(std::make_unique<tv::SdlJoystickBackend>());
+    BenchApplication application;
+    tv::GameAppFactory factory;
+    {
+        tv::GameApp app(core, application, factory, controllers);
+        app.create();
+        app.resize(kWidth, kHeight);
+        tv::MenuManager& menus = app.menuManager();
+        const auto frame = [&] {
+            application.tasks.drain();
+            app.render();
+            SDL_GL_SwapWindow(window.window);
+        };
+        // Past the notice of a machine without a controller, onto the main menu.
+        for (int i = 0; i < kWarmUpFrames; ++i) {
+            if (menus.transition() == 0.f && menus.currentScreen() != &menus.screens().mainMenu()) {
+                menus.getStage().keyDown(tv::Keys::ENTER);
+            }
+            frame();
+        }
+        if (menus.currentScreen() != &menus.screens().mainMenu()) {
+            state.SkipWithError("the main menu did not come");
+            return;
+        }
+        for (int i = 0; i < kWarmUpFrames; ++i) frame();
+
+        std::vector<double> process;
+        std::vector<double> thread;
+        std::vector<long> allocations;
+        process.reserve(100000);
+        thread.reserve(100000);
+        allocations.reserve(100000);
+        for (auto _ : state) {
+            const long before = gAllocations.load();
+            const double p0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+            const double t0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+            gCounting = true;
+            frame();
+            gCounting = false;
+            const double t1 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+            const double p1 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+            process.push_back(1e3 * (p1 - p0));
+            thread.push_back(1e3 * (t1 - t0));
+            allocations.push_back(gAllocations.load() - before);
+        }
+        glFinish();
+
+        long total = 0;
+        int framesWithAllocations = 0;
+        for (long a : allocations) {
+            total += a;
+            framesWithAllocations += a > 0 ? 1 : 0;
+        }
+        const double perFrame = static_cast<double>(total) / static_cast<double>(allocations.size());
+        state.counters["process_cpu_mean_ms"] = mean(process);
+        state.counters["process_cpu_p95_ms"] = percentile(process, 0.95);
+        state.counters["thread_cpu_mean_ms"] = mean(thread);
+        state.counters["allocs_per_frame"] = perFrame;
+        std::printf("\nMain menu frame at %d x %d, %zu frames after the warm-up (%s)\n", kWidth, kHeight,
+                    process.size(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        std::printf("  CPU time per frame, whole process: mean %.3f ms, 95th percentile %.3f ms\n", mean(process),
+                    percentile(process, 0.95));
+        std::printf("  CPU time per frame, render thread: mean %.3f ms\n", mean(thread));
+        std::printf("  heap allocations (operator new): %ld in all, %.4f per frame, in %d of %zu frames\n", total,
+                    perFrame, framesWithAllocations, allocations.size());
+        app.dispose();
+    }
+    std::filesystem::remove_all(home);
+}
+
+}  // namespace
+
+BENCHMARK(BM_MainMenuFrame)->Iterations(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

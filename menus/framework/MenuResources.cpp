@@ -1,0 +1,44 @@
+#include "menus/framework/MenuResources.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/gfx/Texture.h"
+#include "ui/skin/Drawables.h"
+
+namespace tv {
+
+MenuResources::MenuResources(std::unique_ptr<ui::Skin> skin) : skin_(std::move(skin)) {
+    if (!skin_) throw std::invalid_argument("skin cannot be null.");
+    ui::Skin& s = *skin_;
+    BitmapFont& font = s.getFont("default-font");
+    // Scores and clocks must not jitter as their digits change.
+    font.data().setFixedWidthGlyphs("0123456789");
+    font.setFilter(TextureFilter::Linear, TextureFilter::Linear);
+
+    BitmapFont& small = s.add<BitmapFont>("small-font", font.sharingPages());
+    ui::LabelStyle smallStyle = s.get<ui::LabelStyle>("default");
+    smallStyle.font = &small;
+    s.add<ui::LabelStyle>("small", smallStyle);
+
+    if (!s.hasGraphics()) {
+        s.add<ui::Drawable>("menu-background", std::make_unique<ui::BaseDrawable>());
+        return;
+    }
+    std::string error;
+    std::optional<Pixmap> image = loadImageAsset(kBackgroundFile, &error);
+    if (!image) throw std::runtime_error(std::string("cannot load the menu background \"") + kBackgroundFile + "\": " + error);
+    Texture& texture = s.add<Texture>("menu-background", std::make_unique<Texture>(*image));
+    texture.setFilter(TextureFilter::Linear, TextureFilter::Linear);
+    s.add<ui::Drawable>("menu-background", std::make_unique<ui::TextureDrawable>(texture));
+}
+
+MenuResources::~MenuResources() = default;
+
+std::unique_ptr<MenuResources> MenuResources::load() {
+    return std::make_unique<MenuResources>(ui::Skin::fromAsset(kSkinFile));
+}
+
+void MenuResources::dispose() {}
+
+}  // namespace tv

@@ -1,0 +1,35 @@
+#pragma once
+// The menus' resources: the skin "data/uiskin.json" with its fonts, plus what the program
+// adds to it: "small-font" (the menu font scaled on its own), the label style "small" and
+// the drawable "menu-background" (from "gfx/menu_bg.png").
+
+#include <memory>
+
+#include "ui/skin/Skin.h"
+
+namespace tv {
+
+class MenuResources {
+public:
+    static constexpr const char* kSkinFile = "data/uiskin.json";
+    static constexpr const char* kBackgroundFile = "gfx/menu_bg.png";
+
+    // Takes a loaded skin and adds the program's entries to it. Without graphics the
+    // background is an empty drawable.
+    explicit MenuResources(std::unique_ptr<ui::Skin> skin);
+    virtual ~MenuResources();
+    MenuResources(const MenuResources&) = delete;
+    MenuResources& operator=(const MenuResources&) = delete;
+
+    // The built-in skin and background with their textures. Throws std::runtime_error naming
+    // the file that is missing or damaged.
+    static std::unique_ptr<MenuResources> load();
+
+    ui::Skin& skin() { return *skin_; }
+    virtual void dispose();
+
+private:
+    std::unique_ptr<ui::Skin> skin_;
+};
+
+}  // namespace tv

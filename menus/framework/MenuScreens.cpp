@@ -1,0 +1,32 @@
+#include "menus/framework/MenuScreens.h"
+
+#include <string>
+
+#include "menus/framework/MenuManager.h"
+#include "menus/screens/ConfirmScreen.h"
+#include "menus/screens/GameTypeScreen.h"
+#include "menus/screens/HowToPlayScreen.h"
+#include "menus/screens/MainMenuScreen.h"
+#include "menus/screens/MessageScreen.h"
+
+namespace tv {
+
+MenuScreens::MenuScreens(MenuManager& manager)
+    : manager_(manager),
+      mainMenu_(std::make_unique<MainMenuScreen>(manager)),
+      confirm_(std::make_unique<ConfirmScreen>(manager)),
+      message_(std::make_unique<MessageScreen>(manager)),
+      howToPlay_(std::make_unique<HowToPlayScreen>(manager)),
+      gameType_(std::make_unique<GameTypeScreen>(manager)) {}
+
+MenuScreens::~MenuScreens() = default;
+
+std::string MenuScreens::notThereYetText(std::string_view what) {
+    return "NOT THERE YET\n\n" + std::string(what) + " come with a later version of Torvanta.";
+}
+
+void MenuScreens::showNotThereYet(std::string_view what) {
+    manager_.show(&message_->prepare(notThereYetText(what), mainMenu_.get(), MessageScreen::defaultColor));
+}
+
+}  // namespace tv

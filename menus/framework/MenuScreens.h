@@ -1,0 +1,43 @@
+#pragma once
+// Every menu screen, built once with the menu manager.
+
+#include <memory>
+#include <string_view>
+
+namespace tv {
+
+class ConfirmScreen;
+class GameTypeScreen;
+class HowToPlayScreen;
+class MainMenuScreen;
+class MenuManager;
+class MessageScreen;
+
+class MenuScreens {
+public:
+    explicit MenuScreens(MenuManager& manager);
+    ~MenuScreens();
+    MenuScreens(const MenuScreens&) = delete;
+    MenuScreens& operator=(const MenuScreens&) = delete;
+
+    MainMenuScreen& mainMenu() { return *mainMenu_; }
+    ConfirmScreen& confirm() { return *confirm_; }
+    MessageScreen& message() { return *message_; }
+    HowToPlayScreen& howToPlay() { return *howToPlay_; }
+    GameTypeScreen& gameType() { return *gameType_; }
+
+    // What a choice whose screens the game does not have yet shows: a message that says
+    // so, whose OK returns to the main menu. what: "Friendly matches", "Leagues", ...
+    void showNotThereYet(std::string_view what);
+    static std::string notThereYetText(std::string_view what);
+
+private:
+    MenuManager& manager_;
+    std::unique_ptr<MainMenuScreen> mainMenu_;
+    std::unique_ptr<ConfirmScreen> confirm_;
+    std::unique_ptr<MessageScreen> message_;
+    std::unique_ptr<HowToPlayScreen> howToPlay_;
+    std::unique_ptr<GameTypeScreen> gameType_;
+};
+
+}  // namespace tv

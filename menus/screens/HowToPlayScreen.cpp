@@ -1,0 +1,61 @@
+#include "menus/screens/HowToPlayScreen.h"
+
+#include "core/support/Log.h"
+#include "menus/framework/MenuManager.h"
+#include "menus/framework/MenuResources.h"
+#include "menus/framework/MenuStage.h"
+#include "platform/files/Files.h"
+#include "platform/gfx/Texture.h"
+#include "ui/skin/Drawables.h"
+#include "ui/skin/Skin.h"
+
+namespace tv {
+
+HowToPlayScreen::HowToPlayScreen(MenuManager& manager) : MenuScreen(manager), image_(nullptr, ui::Scaling::fit) {
+    table_.pad(16.f);
+    table_.add(image_).expand().fill();
+}
+
+HowToPlayScreen::~HowToPlayScreen() = default;
+
+bool HowToPlayScreen::pictureExists() { return files::assetExists(kPicture); }
+
+void HowToPlayScreen::show(MenuStage& stage, const std::any&) {
+    if (stage.getSkin().hasGraphics()) {
+        std::string error;
+        if (std::optional<Pixmap> picture = loadImageAsset(kPicture, &error)) {
+            texture_ = std::make_unique<Texture>(*picture);
+            texture_->setFilter(TextureFilter::Linear, TextureFilter::Linear);
+            drawable_ = std::make_unique<ui::TextureDrawable>(*texture_);
+        } else {
+            Log::get().warn(std::string("The how-to-play picture cannot be shown: ") + error);
+        }
+    }
+    image_.setDrawable(drawable_.get());
+    setTitle("HOW TO PLAY");
+    stage.setTitle(title());
+    stage.setHelpText(nullptr);
+    stage.setContentWidget(&table_);
+    stage.setPadAction(intermediate_ ? PadButton::A : PadButton::B, &okAction());
+    stage.setFocusables(nullptr);
+    stage.setScrollable(false);
+    shownAsIntermediate_ = shownAsIntermediate_ || intermediate_;
+}
+
+bool HowToPlayScreen::onConfirm() {
+    if (intermediate_) return true;
+    manager().back();
+    return false;
+}
+
+void HowToPlayScreen::update(float) {
+    if (intermediate_ && manager().timeOnScreen() > kAutoConfirm) manager().confirm();
+}
+
+void HowToPlayScreen::hide() {
+    image_.setDrawable(nullptr);
+    drawable_.reset();
+    texture_.reset();
+}
+
+}  // namespace tv

@@ -1,0 +1,71 @@
+#pragma once
+// A top-level menu choice: a regular hexagon (corners left and right) with its text centred
+// on it. Only the hexagon takes the pointer. While hovered, pressed or focused its text
+// pulses; focused, the hexagon turns black and the text white. The text follows a label's
+// rules (style, alignment, preferred size).
+//
+// Frame by frame (mouse):
+//   idle                -> white hexagon, opaque black text
+//   pointer over        -> light grey hexagon, black text pulsing (alpha 1 - 0.2|sin 2t|)
+//   pressed             -> light grey hexagon, pulsing black text
+//   keyboard focus      -> black hexagon, pulsing white text (over or not)
+//   focus and hover go  -> white hexagon, opaque black text; the pulse time is kept
+
+#include <optional>
+#include <string_view>
+
+#include "menus/widgets/HexagonShape.h"
+#include "ui/layout/Widget.h"
+#include "ui/scene/ClickListener.h"
+#include "ui/widgets/LabelText.h"
+
+namespace tv {
+
+class ShapeRenderer;
+
+namespace ui {
+class Skin;
+}
+
+class MenuItem : public ui::Widget {
+public:
+    MenuItem(std::string_view text, const ui::LabelStyle& style);
+    // The skin's LabelStyle "default".
+    MenuItem(std::string_view text, const ui::Skin& skin);
+
+    const std::string& getText() const { return text_.getText(); }
+    // The item or one of its ancestors has the stage's keyboard focus.
+    bool isFocused() const;
+    void setAlignment(int labelAlign, int lineAlign);
+    void setStyle(const ui::LabelStyle& style);
+    void setText(std::string_view text);
+    bool textEquals(std::string_view text) const { return text_.textEquals(text); }
+    // Hovered or pressed, from the item's own pointer listener.
+    bool isPointerOver() const { return pointer_->isOver() || pointer_->isPressed(); }
+    // The stage's shared renderer (nullptr off stage or outside draw).
+    ShapeRenderer* getShapeRenderer() const;
+
+    // What the next draw shows: the hexagon's colour (before the actor's alpha) and the text's.
+    Color fillColor() const;
+    const Color& textColor() const { return textColour_; }
+    float getPulseTime() const { return pulseTime_; }
+    // Built by every layout; none before the first.
+    const std::optional<HexagonShape>& hexagon() const { return hexagon_; }
+
+    void act(float delta) override;
+    void draw(SpriteBatch& batch, float parentAlpha) override;
+    ui::Actor* hit(float x, float y, bool touchable) override;
+    float getPrefWidth() override { return text_.getPrefWidth(); }
+    float getPrefHeight() override { return text_.getPrefHeight(getWidth()); }
+    void invalidate() override;
+    void layout() override;
+
+private:
+    ui::LabelText text_;
+    std::optional<HexagonShape> hexagon_;
+    float pulseTime_ = 0.f;
+    Color textColour_{0.f, 0.f, 0.f, 1.f};
+    ui::ClickListener* pointer_ = nullptr;
+};
+
+}  // namespace tv
