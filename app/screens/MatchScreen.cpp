@@ -3,6 +3,7 @@
 #include "app/shell/GameApp.h"
 #include "core/match/GameCore.h"
 #include "core/support/AudioSink.h"
+#include "input/devices/ControllerManager.h"
 #include "platform/window/Application.h"
 
 namespace tv {
@@ -19,6 +20,11 @@ void MatchScreen::render(float delta) {
         app_.returnFromMatch();
         return;
     }
+    // The engine polls the devices it plays with; the joysticks under them are read afresh
+    // here, and a controller unplugged now leaves the list (its device reads at rest).
+    ControllerManager& controllers = app_.controllers();
+    controllers.handleConnections();
+    controllers.joysticks().refresh();
     FixedStepScreen::render(delta);
 }
 

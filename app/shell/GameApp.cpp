@@ -18,6 +18,7 @@
 #include "core/tactics/TacticsFile.h"
 #include "data/settings/GameSettingsStore.h"
 #include "data/text/T.h"
+#include "input/onscreen/OnScreenControls.h"
 #include "input/devices/ControllerManager.h"
 #include "menus/framework/MatchListener.h"
 #include "menus/framework/MenuManager.h"
@@ -107,8 +108,16 @@ void GameApp::createParts() {
     trace("appScreens");
     appScreens_ = std::make_unique<AppScreens>(*this, factory_);
 
+    // Before the match view, which draws them.
+    trace("onScreenControls");
+    const GameConfig& switches = GameConfig::get();
+    if (!switches.consoleSwitch1 && !switches.consoleSwitch2) {
+        onScreenControls_ = std::make_unique<OnScreenControls>(application_, controllers_.virtualPad());
+    }
+
     trace("matchView");
-    matchView_ = factory_.createMatchView(core_, *gameCamera_, flatShader_.get(), controllers_.hasOnlyVirtualDevice());
+    matchView_ = factory_.createMatchView(core_, *gameCamera_, flatShader_.get(), controllers_.hasOnlyVirtualDevice(),
+                                          onScreenControls_.get());
 
     trace("audioService");
     audioService_ = factory_.createAudioService();
@@ -117,10 +126,6 @@ void GameApp::createParts() {
     trace("menuBridge");
     menuBridge_ = std::make_unique<MenuBridge>(*this, menuManager());
     core_.attachListeners(matchView_.get(), audioService_.get(), menuBridge_.get());
-
-    // The on-screen controls are made here (over the controller manager's virtual pad) once
-    // they exist; the desktop has no virtual pad, so onScreenControls_ stays none.
-    trace("onScreenControls");
 
     trace("setScreen");
     setScreen(appScreens_->menuHostScreen());
@@ -145,9 +150,11 @@ void GameApp::startMatch(const TeamPairing& pairing, MatchListener* matchListene
         !controllerAssignment_.getSideDevices(0).empty() && !controllerAssignment_.getSideDevices(1).empty();
     if (!humanVsHuman) config.humanSkillLevel.reset();
 
-    // The on-screen controls are configured from the settings here once they exist; until
-    // then nothing takes the touch input during a match.
-    application_.setInputProcessor(onScreenControls_);
+    if (onScreenControls_) {
+        onScreenControls_->configure(value(settings_.onScreenControlsSize),
+                                     settings_.virtualJoystickMode == VirtualJoystickMode::FIXED);
+    }
+    application_.setInputProcessor(onScreenControls_.get());
 
     const float overscan = controllers_.hasOnlyVirtualDevice() ? 1.f : config.overscan;
     core_.camera().setMargin(2.f + 2.f * overscan);
@@ -211,6 +218,7 @@ void GameApp::dispose() {
     menuBridge_.reset();
     appScreens_.reset();
     matchView_.reset();
+    onScreenControls_.reset();
     audioService_.reset();
     controllers_.shutdown();
 }

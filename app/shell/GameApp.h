@@ -33,6 +33,7 @@ class InputProcessor;
 class MatchDisplay;
 class MenuBridge;
 class MenuManager;
+class OnScreenControls;
 class ShaderProgram;
 
 class GameApp : public ApplicationListener, public MenuApp {
@@ -59,6 +60,7 @@ public:
     GameSettings& settings() override { return settings_; }
     GameSettingsStore& settingsStore() override;
     GameCore& core() override { return core_; }
+    OnScreenControls* onScreenControls() override { return onScreenControls_.get(); }
     // Puts the pairing's teams into the match engine, applies the settings, tells the
     // listener, starts the match with every device and makes the match screen current.
     void startMatch(const TeamPairing& pairing, MatchListener* matchListener) override;
@@ -116,9 +118,9 @@ private:
     std::unique_ptr<MatchDisplay> matchView_;
     std::unique_ptr<AudioService> audioService_;
     std::unique_ptr<MenuBridge> menuBridge_;
-    // The on-screen controls take the input during a match when they exist (none on the
-    // desktop yet); they are made at the end of create.
-    InputProcessor* onScreenControls_ = nullptr;
+    // The on-screen controls take the input during a match when they exist (on the desktop
+    // too, where they have no pad to drive); the match view draws them.
+    std::unique_ptr<OnScreenControls> onScreenControls_;
 
     FixedStepScreen* currentScreen_ = nullptr;
     FixedStepScreen* screenBeforeMatch_ = nullptr;

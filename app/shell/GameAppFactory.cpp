@@ -39,12 +39,14 @@ std::unique_ptr<ShaderProgram> GameAppFactory::createFlatShader() {
 }
 
 std::unique_ptr<MatchDisplay> GameAppFactory::createMatchView(GameCore& core, GameCamera& camera,
-                                                              ShaderProgram* flatShader, bool virtualPadOnly) {
+                                                              ShaderProgram* flatShader, bool virtualPadOnly,
+                                                              OnScreenControls* onScreenControls) {
     MatchView::Context context;
     context.core = &core;
     context.camera = &camera;
     context.flatShader = flatShader;
     context.virtualPadOnly = virtualPadOnly;
+    context.onScreenControls = onScreenControls;
     return std::make_unique<MatchView>(context);
 }
 

@@ -12,6 +12,7 @@ class GameCamera;
 class GameCore;
 class MatchDisplay;
 class MenuResources;
+class OnScreenControls;
 class ShaderProgram;
 
 class GameAppFactory {
@@ -20,8 +21,9 @@ public:
 
     // Throws std::runtime_error "couldn't compile shader: " + the compiler's log.
     virtual std::unique_ptr<ShaderProgram> createFlatShader();
+    // onScreenControls may be null (none made); the view draws them when there are any.
     virtual std::unique_ptr<MatchDisplay> createMatchView(GameCore& core, GameCamera& camera, ShaderProgram* flatShader,
-                                                          bool virtualPadOnly);
+                                                          bool virtualPadOnly, OnScreenControls* onScreenControls);
     // Silent, never failing, when there is no sound device.
     virtual std::unique_ptr<AudioService> createAudioService();
     // Throws std::runtime_error naming a missing or damaged file.

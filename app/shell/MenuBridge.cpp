@@ -2,6 +2,9 @@
 
 #include "app/shell/GameApp.h"
 #include "menus/framework/MenuManager.h"
+#include "menus/framework/MenuScreens.h"
+#include "menus/screens/MatchMenuScreens.h"
+#include "menus/screens/PauseScreen.h"
 #include "menus/framework/MenuStage.h"
 #include "platform/window/Application.h"
 
@@ -15,7 +18,7 @@ void MenuBridge::openPauseMenu() {
     app_.application().setInputProcessor(&menuManager_.getStage());
     app_.application().setCursorCatched(false);
     menuManager_.leaveMenus();
-    // The pause screen is shown here once the match menus exist.
+    menuManager_.show(&menuManager_.screens().matchMenus().pause());
     menuManager_.getStage().setMainBackground(false);
 }
 

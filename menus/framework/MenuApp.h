@@ -15,6 +15,7 @@ class ControllerMappings;
 class GameCore;
 class GameSettingsStore;
 class MatchListener;
+class OnScreenControls;
 class TeamPairing;
 struct GameSettings;
 
@@ -31,6 +32,8 @@ public:
     virtual GameSettings& settings() = 0;
     virtual GameSettingsStore& settingsStore() = 0;
     virtual GameCore& core() = 0;
+    // The touch controls that take the input during a match; none where there are none.
+    virtual OnScreenControls* onScreenControls() { return nullptr; }
 
     // Leaves the menus for a match between the pairing's teams; both must outlive it.
     virtual void startMatch(const TeamPairing& pairing, MatchListener* matchListener) = 0;

@@ -11,6 +11,7 @@
 #include "data/league/Championship.h"
 #include "data/settings/GameSettings.h"
 #include "input/devices/ControllerManager.h"
+#include "menus/flows/FriendlyLauncher.h"
 #include "menus/framework/MenuApp.h"
 #include "menus/framework/MenuFlow.h"
 #include "menus/framework/MenuNavigator.h"
@@ -46,6 +47,7 @@ MenuManager::MenuManager(MenuApp& app, std::unique_ptr<MenuResources> resources)
     stage_->setOverscan(value(app.settings().overscanCompensation));
     navigator_ = std::make_unique<MenuNavigator>(*stage_, app.controllers());
     screens_ = std::make_unique<MenuScreens>(*this);
+    friendlyLauncher_ = std::make_unique<FriendlyLauncher>(*this);
 }
 
 MenuManager::~MenuManager() { dispose(); }

@@ -22,6 +22,7 @@
 namespace tv {
 
 class Championship;
+class FriendlyLauncher;
 class MenuApp;
 class MenuFlow;
 class MenuNavigator;
@@ -55,6 +56,7 @@ public:
     MenuNavigator& getNavigator() { return *navigator_; }
     MenuStage& getStage() { return *stage_; }
     MenuScreens& screens() { return *screens_; }
+    FriendlyLauncher& friendlyLauncher() { return *friendlyLauncher_; }
     MenuApp& app() { return app_; }
     SaveGameStore& saveGames() { return saveGames_; }
 
@@ -110,6 +112,7 @@ private:
     std::unique_ptr<MenuStage> stage_;
     std::unique_ptr<MenuNavigator> navigator_;
     std::unique_ptr<MenuScreens> screens_;
+    std::unique_ptr<FriendlyLauncher> friendlyLauncher_;
     MenuScreen* currentScreen_ = nullptr;
     MenuScreen* targetScreen_ = nullptr;
     std::any targetArgument_;

@@ -4,10 +4,13 @@
 
 #include "menus/framework/MenuManager.h"
 #include "menus/screens/ConfirmScreen.h"
+#include "menus/screens/ControllerAssignmentScreen.h"
 #include "menus/screens/GameTypeScreen.h"
 #include "menus/screens/HowToPlayScreen.h"
 #include "menus/screens/MainMenuScreen.h"
+#include "menus/screens/MatchMenuScreens.h"
 #include "menus/screens/MessageScreen.h"
+#include "menus/screens/TeamSelectScreen.h"
 
 namespace tv {
 
@@ -17,7 +20,10 @@ MenuScreens::MenuScreens(MenuManager& manager)
       confirm_(std::make_unique<ConfirmScreen>(manager)),
       message_(std::make_unique<MessageScreen>(manager)),
       howToPlay_(std::make_unique<HowToPlayScreen>(manager)),
-      gameType_(std::make_unique<GameTypeScreen>(manager)) {}
+      gameType_(std::make_unique<GameTypeScreen>(manager)),
+      teamSelect_(std::make_unique<TeamSelectScreen>(manager)),
+      controllerAssignment_(std::make_unique<ControllerAssignmentScreen>(manager)),
+      matchMenus_(std::make_unique<MatchMenuScreens>(manager)) {}
 
 MenuScreens::~MenuScreens() = default;
 

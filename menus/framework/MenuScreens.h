@@ -7,11 +7,14 @@
 namespace tv {
 
 class ConfirmScreen;
+class ControllerAssignmentScreen;
 class GameTypeScreen;
 class HowToPlayScreen;
 class MainMenuScreen;
+class MatchMenuScreens;
 class MenuManager;
 class MessageScreen;
+class TeamSelectScreen;
 
 class MenuScreens {
 public:
@@ -25,6 +28,9 @@ public:
     MessageScreen& message() { return *message_; }
     HowToPlayScreen& howToPlay() { return *howToPlay_; }
     GameTypeScreen& gameType() { return *gameType_; }
+    TeamSelectScreen& teamSelect() { return *teamSelect_; }
+    ControllerAssignmentScreen& controllerAssignment() { return *controllerAssignment_; }
+    MatchMenuScreens& matchMenus() { return *matchMenus_; }
 
     // What a choice whose screens the game does not have yet shows: a message that says
     // so, whose OK returns to the main menu. what: "Friendly matches", "Leagues", ...
@@ -38,6 +44,9 @@ private:
     std::unique_ptr<MessageScreen> message_;
     std::unique_ptr<HowToPlayScreen> howToPlay_;
     std::unique_ptr<GameTypeScreen> gameType_;
+    std::unique_ptr<TeamSelectScreen> teamSelect_;
+    std::unique_ptr<ControllerAssignmentScreen> controllerAssignment_;
+    std::unique_ptr<MatchMenuScreens> matchMenus_;
 };
 
 }  // namespace tv

@@ -2,6 +2,7 @@
 
 #include "core/support/GameConfig.h"
 #include "data/text/T.h"
+#include "menus/flows/FriendlyLauncher.h"
 #include "menus/framework/MenuApp.h"
 #include "menus/framework/MenuManager.h"
 #include "menus/framework/MenuResources.h"
@@ -46,7 +47,7 @@ MainMenuScreen::MainMenuScreen(MenuManager& manager)
     : MenuScreen(manager), items_(manager.getResources().skin()), credits_(manager), exit_(manager) {
     setHelpText(kNotice);
     // The other screens are looked up when an item is chosen: they are built after this one.
-    items_.add("PLAY\nFRIENDLY", [&manager] { manager.screens().showNotThereYet("Friendly matches"); });
+    items_.add("PLAY\nFRIENDLY", [&manager] { manager.friendlyLauncher().launch(); });
     items_.add("PLAY\nLEAGUE", [&manager] { manager.screens().showNotThereYet("Leagues"); });
     items_.add(T::optionsTitle(), [&manager] { manager.screens().showNotThereYet("The options"); });
     if (HowToPlayScreen::pictureExists()) {

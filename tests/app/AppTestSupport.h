@@ -41,7 +41,7 @@ public:
         trace_.push_back("factory:flatShader");
         return nullptr;
     }
-    std::unique_ptr<MatchDisplay> createMatchView(GameCore&, GameCamera&, ShaderProgram*, bool) override {
+    std::unique_ptr<MatchDisplay> createMatchView(GameCore&, GameCamera&, ShaderProgram*, bool, OnScreenControls*) override {
         trace_.push_back("factory:matchView");
         auto display = std::make_unique<RecordingDisplay>();
         lastDisplay = display.get();

@@ -25,6 +25,7 @@
 #include "core/support/GameConfig.h"
 #include "data/settings/GameSettings.h"
 #include "input/devices/ControllerManager.h"
+#include "input/onscreen/OnScreenControls.h"
 #include "menus/framework/MatchListener.h"
 #include "menus/framework/MenuManager.h"
 #include "menus/framework/MenuScreens.h"
@@ -95,9 +96,9 @@ TEST_F(GameAppTest, CreatesItsPartsInOrder) {
     const std::vector<std::string> expected{
         "tactics",        "translations",          "controllers",      "dataDirectory",
         "settings",       "mappings",              "gameCamera",       "flatShader",
-        "factory:flatShader", "appScreens",        "factory:menuResources", "matchView",
+        "factory:flatShader", "appScreens",        "factory:menuResources", "onScreenControls", "matchView",
         "factory:matchView", "audioService",       "factory:audioService", "menuBridge",
-        "onScreenControls", "setScreen",
+        "setScreen",
     };
     EXPECT_EQ(trace_, expected);
 
@@ -179,7 +180,9 @@ TEST_F(MatchRoadTest, StartMatchHandsTheTeamsToTheEngineAndShowsTheMatch) {
     EXPECT_TRUE(core_.isRunning());
     EXPECT_EQ(app_->currentScreen(), &app_->screens().matchScreen());
     EXPECT_TRUE(application_.catched);
-    EXPECT_EQ(application_.processor, nullptr) << "no on-screen controls on the desktop";
+    // The on-screen controls take the input, on the desktop too (where they drive no pad).
+    ASSERT_NE(app_->onScreenControls(), nullptr);
+    EXPECT_EQ(application_.processor, app_->onScreenControls());
     EXPECT_FLOAT_EQ(core_.camera().margin(), 2.f) << "no overscan by default";
     // A computer opponent: every player keeps his own skills.
     EXPECT_FALSE(GameConfig::get().humanSkillLevel.has_value());

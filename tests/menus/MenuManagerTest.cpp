@@ -245,12 +245,13 @@ TEST_F(MenuManagerTest, TheKeyboardWalksTheMainMenuToAMessageAndBack) {
     EXPECT_EQ(stage.getKeyboardFocus(), items[1]);
     EXPECT_TRUE(key(Keys::LEFT));
     EXPECT_EQ(stage.getKeyboardFocus(), items[0]);
+    EXPECT_TRUE(key(Keys::RIGHT));
 
-    EXPECT_TRUE(key(Keys::ENTER));  // PLAY FRIENDLY: not built yet
+    EXPECT_TRUE(key(Keys::ENTER));  // PLAY LEAGUE: not built yet
     settle();
     MessageScreen& message = manager_->screens().message();
     ASSERT_EQ(manager_->currentScreen(), &message);
-    EXPECT_EQ(message.text(), MenuScreens::notThereYetText("Friendly matches"));
+    EXPECT_EQ(message.text(), MenuScreens::notThereYetText("Leagues"));
     EXPECT_EQ(stage.padAction(PadButton::A)->label(), "OK");
     EXPECT_TRUE(key(Keys::SPACE));
     settle();
