@@ -62,7 +62,7 @@ MenuStage::MenuStage(MenuManager& manager, ui::Skin& skin, int width, int height
     column_.add(*footer_).expandX().fillX();
 
     setKeyListener([this](int keycode) { return manager_.getNavigator().keyDown(keycode); });
-    setFocusChangedListener([this](ui::Actor*) { setHelpText(nullptr); });
+    setFocusChangedListener([this](ui::Actor* focus) { showHelpFor(focus); });
 
     setOverscan(0.f);
     resize(width, height, true);
@@ -173,6 +173,7 @@ void MenuStage::setContent(MenuScreen* screen) {
     contentTable_.clear();
     contentWidget_ = nullptr;
     focusables_.clear();
+    widgetHelp_.clear();
     for (PadButton b : kPadButtons) {
         setPadAction(b, nullptr);
         setPadEnabled(b, true);
@@ -189,6 +190,20 @@ void MenuStage::setHelpText(const std::string* text) {
     } else {
         helpLabel_.setText(currentScreen_ ? currentScreen_->helpText() : std::string());
     }
+}
+
+void MenuStage::setHelpTextOf(ui::Actor& actor, std::string text) { widgetHelp_.emplace_back(&actor, std::move(text)); }
+
+void MenuStage::showHelpFor(ui::Actor* focus) {
+    for (ui::Actor* a = focus; a; a = a->getParent()) {
+        for (const auto& [actor, text] : widgetHelp_) {
+            if (actor == a) {
+                helpLabel_.setText(text);
+                return;
+            }
+        }
+    }
+    setHelpText(nullptr);
 }
 
 void MenuStage::setMainBackground(bool main) {

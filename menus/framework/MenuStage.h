@@ -86,6 +86,9 @@ public:
     MenuScreen* currentScreen() const { return currentScreen_; }
     // The info line's text; none: the current screen's help text.
     void setHelpText(const std::string* text);
+    // What the info line says while actor (or a widget inside it) has the focus; until the
+    // next screen.
+    void setHelpTextOf(ui::Actor& actor, std::string text);
     const std::string& helpText() const { return helpLabel_.getText(); }
     void setMainBackground(bool main);
     bool mainBackground() const { return mainBackground_; }
@@ -94,6 +97,7 @@ public:
 
 private:
     static void invalidateAll(ui::Actor& actor);
+    void showHelpFor(ui::Actor* focus);
 
     MenuManager& manager_;
     ui::Skin& skin_;
@@ -110,6 +114,7 @@ private:
     std::array<std::unique_ptr<FooterButton>, 4> footerButtons_;
     std::array<FooterAction*, 4> footerActions_{};
     std::vector<ui::Actor*> focusables_;
+    std::vector<std::pair<ui::Actor*, std::string>> widgetHelp_;
     std::unique_ptr<ShapeRenderer> overlayShapes_;
     MenuScreen* currentScreen_ = nullptr;
     float contentAlpha_ = 1.f;

@@ -27,7 +27,9 @@
 #include "input/devices/ControllerManager.h"
 #include "input/onscreen/OnScreenControls.h"
 #include "menus/framework/MatchListener.h"
+#include "core/support/MenuListener.h"
 #include "menus/framework/MenuManager.h"
+#include "menus/framework/MenuStage.h"
 #include "menus/framework/MenuScreens.h"
 #include "menus/screens/MainMenuScreen.h"
 #include "menus/screens/MessageScreen.h"
@@ -255,6 +257,35 @@ TEST_F(GameAppTest, AMissingTacticsFileEndsTheStartNamingIt) {
         EXPECT_NE(std::string(e.what()).find("tactics/433.tac"), std::string::npos) << e.what();
     }
     files::setAssetsRoot(real);
+}
+
+TEST_F(MatchRoadTest, StartPausesIntoTheMenusWithTheCursorFree) {
+    app_->startMatch(*pairing_, &listener_);
+    ASSERT_TRUE(application_.catched);
+    core_.menuListener().openPauseMenu();
+    MenuManager& menus = app_->menuManager();
+    EXPECT_EQ(application_.processor, static_cast<InputProcessor*>(&menus.getStage())) << "the stage takes keyboard and mouse";
+    EXPECT_FALSE(application_.catched);
+    EXPECT_FALSE(menus.getStage().mainBackground()) << "the in-match background over the frozen match";
+    EXPECT_EQ(menus.flow(), nullptr);
+}
+
+TEST_F(GameAppTest, AMissingSkinEndsTheStartNamingIt) {
+    // Built-in resources with the tactics but without the skin.
+    const fs::path partial = home_ / "partial-assets";
+    fs::create_directories(partial / "tactics");
+    const fs::path real = files::assetsRoot();
+    fs::copy_file(real / "tactics" / "433.tac", partial / "tactics" / "433.tac");
+    files::setAssetsRoot(partial);
+    app_ = std::make_unique<GameApp>(core_, application_, factory_, *controllers_);
+    try {
+        app_->create();
+        ADD_FAILURE() << "started without a skin";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("data/uiskin.json"), std::string::npos) << e.what();
+    }
+    files::setAssetsRoot(real);
+    app_.reset();  // what was made before the failure is gone already; nothing is left to free twice
 }
 
 }  // namespace

@@ -236,6 +236,18 @@ TEST_F(MenuManagerTest, TheMainMenuShowsItsItemsAndItsFooter) {
     EXPECT_EQ(stage.getKeyboardFocus(), items.front()) << "the first item has the focus";
 }
 
+TEST_F(MenuManagerTest, TheInfoLineFollowsTheFocus) {
+    manager_->showMainMenu();
+    settle();
+    MenuStage& stage = manager_->getStage();
+    const auto& items = manager_->screens().mainMenu().items().items();
+    stage.setHelpTextOf(*items[1], "Leagues over a season");
+    stage.setKeyboardFocus(items[1]);
+    EXPECT_EQ(stage.helpText(), "Leagues over a season");
+    stage.setKeyboardFocus(items[0]);
+    EXPECT_EQ(stage.helpText(), MainMenuScreen::kNotice) << "a widget without one shows the screen's";
+}
+
 TEST_F(MenuManagerTest, TheKeyboardWalksTheMainMenuToAMessageAndBack) {
     manager_->showMainMenu();
     settle();
