@@ -10,6 +10,7 @@
 #include "menus/screens/MainMenuScreen.h"
 #include "menus/screens/MatchMenuScreens.h"
 #include "menus/screens/MessageScreen.h"
+#include "menus/options/OptionScreens.h"
 #include "menus/screens/TeamSelectScreen.h"
 
 namespace tv {
@@ -23,7 +24,8 @@ MenuScreens::MenuScreens(MenuManager& manager)
       gameType_(std::make_unique<GameTypeScreen>(manager)),
       teamSelect_(std::make_unique<TeamSelectScreen>(manager)),
       controllerAssignment_(std::make_unique<ControllerAssignmentScreen>(manager)),
-      matchMenus_(std::make_unique<MatchMenuScreens>(manager)) {}
+      matchMenus_(std::make_unique<MatchMenuScreens>(manager)),
+      options_(std::make_unique<OptionScreens>(manager)) {}
 
 MenuScreens::~MenuScreens() = default;
 

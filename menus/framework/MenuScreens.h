@@ -14,6 +14,7 @@ class MainMenuScreen;
 class MatchMenuScreens;
 class MenuManager;
 class MessageScreen;
+class OptionScreens;
 class TeamSelectScreen;
 
 class MenuScreens {
@@ -31,6 +32,7 @@ public:
     TeamSelectScreen& teamSelect() { return *teamSelect_; }
     ControllerAssignmentScreen& controllerAssignment() { return *controllerAssignment_; }
     MatchMenuScreens& matchMenus() { return *matchMenus_; }
+    OptionScreens& options() { return *options_; }
 
     // What a choice whose screens the game does not have yet shows: a message that says
     // so, whose OK returns to the main menu. what: "Friendly matches", "Leagues", ...
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<TeamSelectScreen> teamSelect_;
     std::unique_ptr<ControllerAssignmentScreen> controllerAssignment_;
     std::unique_ptr<MatchMenuScreens> matchMenus_;
+    std::unique_ptr<OptionScreens> options_;
 };
 
 }  // namespace tv

@@ -61,7 +61,10 @@ MenuStage::MenuStage(MenuManager& manager, ui::Skin& skin, int width, int height
     }
     column_.add(*footer_).expandX().fillX();
 
-    setKeyListener([this](int keycode) { return manager_.getNavigator().keyDown(keycode); });
+    setKeyListener([this](int keycode) {
+        if (currentScreen_ && currentScreen_->keyDown(keycode)) return true;
+        return manager_.getNavigator().keyDown(keycode);
+    });
     setFocusChangedListener([this](ui::Actor* focus) { showHelpFor(focus); });
 
     setOverscan(0.f);
