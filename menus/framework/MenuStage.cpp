@@ -52,7 +52,9 @@ MenuStage::MenuStage(MenuManager& manager, ui::Skin& skin, int width, int height
     footer_ = std::make_unique<MatchingHeightTable>(header_);
     footer_->setBackground(skin.find<ui::Drawable>("black"));
     footer_->pad(kFramePadding);
-    footer_->add(helpLabel_).expandX().fillX().left();
+    // The info line takes what the buttons leave and scrolls a longer text; it must not widen
+    // the frame past the window.
+    footer_->add(helpLabel_).expandX().fillX().left().minWidth(0.f).prefWidth(0.f);
     for (PadButton b : kPadButtons) {
         auto button = std::make_unique<FooterButton>(skin, b, [this] { return manager_.usesOnlyVirtualPad(); });
         button->setVisible(false);

@@ -84,6 +84,8 @@ protected:
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display) GTEST_SKIP() << "needs a display (DISPLAY)";
+        // A window test elsewhere on the display may hold the focus; the pad must still count.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         GameConfig::get().reset();
         GameConfig::get().virtualPad = false;
         GameConfig::get().showHumanMarker = true;

@@ -41,6 +41,9 @@ protected:
 TEST_F(ControllerSetupScreenTest, AFullSetUpIsStoredWrittenAndApplied) {
     EXPECT_EQ(stage().title(), "CONTROLLER SETUP");
     EXPECT_EQ(stage().helpText(), ControllerSetupScreen::kHelpText);
+    // The long help text scrolls in the info line; it never widens the frame.
+    stage().getRoot().validate();
+    EXPECT_LE(stage().getHeader().getWidth(), stage().getWidth());
     EXPECT_TRUE(stage().getFocusables().empty());
     for (PadButton b : kPadButtons) EXPECT_EQ(stage().padAction(b), nullptr);
     EXPECT_EQ(screen().promptLabel().getText(), prompt(SetupStep::A));
