@@ -2,7 +2,10 @@
 // fixed step, the live frame and the buffer swap, timed per frame in CPU time of the whole
 // process (a software GL renderer draws on threads of its own) and of the render thread,
 // with the heap allocations of each frame counted by the replaced operator new below.
-// Needs a display (run under Xvfb).
+// An empty frame (colour clear and swap) is timed in the same run, so that the figures can
+// be read against what the GL driver and the display cost anyway.
+// Needs a display (run under Xvfb); LP_NUM_THREADS=0 has Mesa's software renderer draw on
+// the render thread alone.
 
 #include <benchmark/benchmark.h>
 
@@ -82,6 +85,7 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kWarmUpFrames = 300;
 constexpr int kFrames = 1800;
+constexpr int kEmptyFrames = 600;
 
 double cpuSeconds(clockid_t clock) {
     timespec t{};
@@ -153,6 +157,26 @@ void BM_MatchFrame(benchmark::State& state) {
         core.render();
         SDL_GL_SwapWindow(window.window);
     };
+    const auto emptyFrame = [&] {
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(window.window);
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) emptyFrame();
+    std::vector<double> emptyProcess;
+    std::vector<double> emptyThread;
+    emptyProcess.reserve(kEmptyFrames);
+    emptyThread.reserve(kEmptyFrames);
+    for (int i = 0; i < kEmptyFrames; ++i) {
+        const double p0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double t0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        emptyFrame();
+        const double t1 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double p1 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        emptyProcess.push_back(1e3 * (p1 - p0));
+        emptyThread.push_back(1e3 * (t1 - t0));
+    }
+
     for (int i = 0; i < kWarmUpFrames; ++i) frame();
 
     std::vector<double> process;
@@ -188,6 +212,14 @@ void BM_MatchFrame(benchmark::State& state) {
     state.counters["thread_cpu_mean_ms"] = mean(thread);
     state.counters["thread_cpu_p95_ms"] = percentile(thread, 0.95);
     state.counters["allocs_per_frame"] = perFrame;
+    const double emptyProcessMean = mean(emptyProcess);
+    const double emptyThreadMean = mean(emptyThread);
+    const double processRatio = emptyProcessMean > 0.0 ? mean(process) / emptyProcessMean : 0.0;
+    const double threadRatio = emptyThreadMean > 0.0 ? mean(thread) / emptyThreadMean : 0.0;
+    state.counters["empty_process_cpu_mean_ms"] = emptyProcessMean;
+    state.counters["empty_thread_cpu_mean_ms"] = emptyThreadMean;
+    state.counters["process_ratio"] = processRatio;
+    state.counters["thread_ratio"] = threadRatio;
 
     std::printf("\nMatch frame at %d x %d, %zu frames after %d warm-up frames (%s; goals %d : %d)\n", kWidth,
                 kHeight, process.size(), kWarmUpFrames, reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
@@ -196,6 +228,10 @@ void BM_MatchFrame(benchmark::State& state) {
                 percentile(process, 0.95));
     std::printf("  CPU time per frame, render thread: mean %.3f ms, 95th percentile %.3f ms\n", mean(thread),
                 percentile(thread, 0.95));
+    std::printf("  empty frame (clear and swap), %d frames: process %.3f ms, render thread %.3f ms\n", kEmptyFrames,
+                emptyProcessMean, emptyThreadMean);
+    std::printf("  ratio to an empty frame (process CPU): %.2f\n", processRatio);
+    std::printf("  ratio to an empty frame (render thread CPU): %.2f\n", threadRatio);
     std::printf("  heap allocations (operator new): %ld in all, %.4f per frame, in %d of %zu frames\n", total,
                 perFrame, framesWithAllocations, allocations.size());
     std::fflush(stdout);

@@ -1,13 +1,16 @@
-// Headless match runner: plays computer-against-computer matches between teams of the
-// built-in database from fixed seeds, as fast as the machine allows, and checks the world
-// after every step. A developer tool for soak-testing the engine after a change: every
-// broken invariant is reported with the seed that reproduces it, and the exit code is 1
-// when any broke.
+// Headless match runner: plays matches between teams of the built-in database from fixed
+// seeds, as fast as the machine allows, and checks the world after every step. A developer
+// tool for soak-testing the engine after a change: every broken invariant is reported with
+// the seed that reproduces it, and the exit code is 1 when any broke.
 //
-//   match_runner [--matches N] [--half-seconds S] [--seed K] [--speed] [--quiet]
+//   match_runner [--matches N] [--half-seconds S] [--seed K] [--pads P] [--speed] [--quiet]
 //
-// Match i is played from seed K + i: the seed fixes both random generators and the two
-// teams, so a single match can be replayed with --seed K+i --matches 1.
+// Match i is played from seed K + i: the seed fixes both random generators, the two teams
+// and the scripted pads, so a single match can be replayed with --seed K+i --matches 1.
+// With --pads 1 the home side, with --pads 2 both sides are played by a scripted pad that
+// runs, passes, shoots and slides into late tackles as a rough human player does; the
+// computer alone hardly ever fouls, so only such matches reach the referee's free kicks,
+// walls, penalties, cards and sendings-off.
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +24,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,9 +40,12 @@
 #include "core/ball/BallTrajectory.h"
 #include "core/match/CardState.h"
 #include "core/control/ControllerAssignment.h"
+#include "core/control/InputDevice.h"
 #include "core/records/Country.h"
 #include "core/support/GameConfig.h"
 #include "core/match/GameCore.h"
+#include "core/match/MatchCamera.h"
+#include "core/players/HumanBrain.h"
 #include "core/ball/GoalEnd.h"
 #include "core/match/GoalState.h"
 #include "core/tactics/MatchAI.h"
@@ -94,16 +102,18 @@ struct Options {
     int matches = 50;
     int halfSeconds = 180;
     std::uint64_t seed = 1;
+    int pads = 0;  // sides played by a scripted pad: none, the home side, or both
     bool speed = false;
     bool quiet = false;
 };
 
 void usage(std::FILE* out) {
     std::fprintf(out,
-                 "usage: match_runner [--matches N] [--half-seconds S] [--seed K] [--speed] [--quiet]\n"
+                 "usage: match_runner [--matches N] [--half-seconds S] [--seed K] [--pads P] [--speed] [--quiet]\n"
                  "  --matches N       matches to play (default 50)\n"
                  "  --half-seconds S  real seconds of open play per half (default 180)\n"
                  "  --seed K          seed of the first match; match i uses K + i (default 1)\n"
+                 "  --pads P          sides on a scripted pad: 0 none, 1 home, 2 both (default 0)\n"
                  "  --speed           print the steps per second reached\n"
                  "  --quiet           print only the summary and the broken invariants\n");
 }
@@ -141,6 +151,9 @@ bool parseOptions(int argc, char** argv, Options& options, bool& help) {
         } else if (arg == "--seed") {
             if (!value(0, 1LL << 62, v)) return false;
             options.seed = static_cast<std::uint64_t>(v);
+        } else if (arg == "--pads") {
+            if (!value(0, 2, v)) return false;
+            options.pads = static_cast<int>(v);
         } else if (arg == "--speed") {
             options.speed = true;
         } else if (arg == "--quiet") {
@@ -214,6 +227,139 @@ protected:
     void playNow(tv::SoundId sound, float) override { posts += sound == tv::SoundId::HIT_POST ? 1 : 0; }
 };
 
+// A pad whose buttons and stick the script sets; each poll advances the buttons as a real
+// controller's do.
+class ScriptedPad : public tv::InputDevice {
+public:
+    explicit ScriptedPad(int index) : InputDevice(index) {}
+    void hold(tv::PadAction action, bool down) { held_[static_cast<std::size_t>(tv::ordinal(action))] = down; }
+    void setStick(float x, float y) { stick_.set(x, y, 0.f); }
+    bool isCentred() const override { return stick_.isZeroXY(); }
+    void poll(float) override {
+        for (tv::PadAction a : tv::kPadActions) advanceButton(a, held_[static_cast<std::size_t>(tv::ordinal(a))]);
+    }
+    void getDirection(tv::Vec3& out) const override { out.setXY(stick_.x, stick_.y); }
+
+private:
+    std::array<bool, tv::kPadActionCount> held_{};
+    tv::Vec3 stick_;
+};
+
+// Plays one side on a pad as a rough human does, from its own seeded generator: with the
+// ball it runs at the attacked goal, passes now and then and shoots from 30 m in; without
+// it, it chases the ball, switches to a closer player and slides in when the ball carrier
+// is close, often too late.
+class PadScript {
+public:
+    // Chances per step (60 steps a second).
+    static constexpr double kPassChance = 1.0 / 80.0;
+    static constexpr double kShootChance = 1.0 / 25.0;
+    static constexpr double kTackleChance = 1.0 / 60.0;
+    static constexpr int kTackleRest = 900;      // steps after a tackle before the next (15 s)
+    static constexpr double kSwitchChance = 1.0 / 40.0;
+    static constexpr float kShootRange = 30.f;   // metres from the attacked goal line
+    static constexpr float kTackleRange = 2.5f;  // metres to the ball carrier or the ball
+    static constexpr float kSwitchRange = 15.f;  // metres from the ball: farther asks for another player
+
+    PadScript(GameCore& core, int team, int padIndex, std::uint64_t seed)
+        : core_(core), team_(team), pad_(padIndex), random_(seed) {}
+
+    ScriptedPad& pad() { return pad_; }
+    int tackles() const { return tackles_; }
+
+    void step() {
+        for (int a = 0; a < static_cast<int>(tv::kPadActionCount); ++a) {
+            if (pressing_[static_cast<std::size_t>(a)] > 0) --pressing_[static_cast<std::size_t>(a)];
+            // The last two steps of a press are released, so the next press is a fresh one.
+            pad_.hold(tv::kPadActions[static_cast<std::size_t>(a)], pressing_[static_cast<std::size_t>(a)] > 2);
+        }
+        tv::MatchTeam& team = core_.teams().team(team_);
+        const tv::Player* held = controlled(team);
+        if (!core_.isPlayOn()) {
+            // A human takes his restarts with a pass, and ends the break at half time with
+            // one too; the script does so after a moment's thought.
+            pad_.setStick(0.f, 0.f);
+            if (++idle_ % 90 == 0) press(tv::PadAction::PASS, 4);
+            return;
+        }
+        idle_ = 0;
+        if (held == nullptr) {
+            pad_.setStick(0.f, 0.f);
+            return;
+        }
+        const tv::Vec3& ball = core_.ballPosition();
+        const tv::Player* owner = core_.ai().owner();
+        const float goalY = team.goalEnd() == tv::GoalEnd::UP_FIELD ? 0.f : kPitchLength;
+        const tv::Vec3& at = held->getPosition();
+        if (owner == held) {
+            steer(kPitchWidth / 2.f + wobble_ - at.x, goalY - at.y);
+            if (std::fabs(goalY - at.y) < kShootRange && chance(kShootChance)) {
+                press(tv::PadAction::SHOOT, 6 + static_cast<int>(random_() % 20));
+            } else if (chance(kPassChance)) {
+                press(tv::PadAction::PASS, 3);
+            }
+            if (chance(1.0 / 90.0)) wobble_ = static_cast<float>(static_cast<int>(random_() % 31) - 15);
+            return;
+        }
+        steer(ball.x - at.x, ball.y - at.y);
+        // Nobody slides into a goalkeeper holding the ball.
+        const bool opponentsBall = owner != nullptr && &owner->team() != &team && !owner->isGoalkeeper();
+        const tv::Player* last = core_.ai().lastOwner();
+        const bool justLost = owner == nullptr && last != nullptr && &last->team() != &team && !last->isGoalkeeper();
+        const float toBall = std::hypot(ball.x - at.x, ball.y - at.y);
+        if (sinceTackle_ < kTackleRest) ++sinceTackle_;
+        if ((opponentsBall || justLost) && toBall < kTackleRange && sinceTackle_ >= kTackleRest &&
+            chance(kTackleChance)) {
+            press(tv::PadAction::CHIP_OR_SLIDING_TACKLE, 2);
+            ++tackles_;
+            sinceTackle_ = 0;
+        } else if (toBall > kSwitchRange && chance(kSwitchChance)) {
+            press(tv::PadAction::SWITCH_PLAYER, 2);
+        }
+    }
+
+private:
+    const tv::Player* controlled(const tv::MatchTeam& team) const {
+        if (!team.hasHumanBrains()) return nullptr;
+        const tv::PlayerBrain* brain = team.humanBrains().front().get();
+        for (const tv::Player* p : team.active()) {
+            if (p->brain == brain) return p;
+        }
+        return nullptr;
+    }
+
+    // The stick that the camera turns into the pitch direction (dx, dy): the camera turns
+    // the stick by an orthogonal map, so its transpose turns the direction back.
+    void steer(float dx, float dy) {
+        const float length = std::hypot(dx, dy);
+        if (!(length > 0.01f)) {
+            pad_.setStick(0.f, 0.f);
+            return;
+        }
+        tv::Vec3 sx(1.f, 0.f, 0.f);
+        tv::Vec3 sy(0.f, 1.f, 0.f);
+        core_.camera().takeDirection(sx);
+        core_.camera().takeDirection(sy);
+        pad_.setStick((sx.x * dx + sx.y * dy) / length, (sy.x * dx + sy.y * dy) / length);
+    }
+
+    bool chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(random_) < p; }
+    void press(tv::PadAction action, int steps) {
+        int& left = pressing_[static_cast<std::size_t>(tv::ordinal(action))];
+        if (left == 0) left = steps + 2;
+    }
+
+    GameCore& core_;
+    int team_;
+    ScriptedPad pad_;
+    std::mt19937_64 random_;
+    std::array<int, tv::kPadActionCount> pressing_{};
+    float wobble_ = 0.f;  // metres beside the goal's centre the carrier runs at
+    int idle_ = 0;        // steps out of play on
+    int sinceTackle_ = kTackleRest;
+    int tackles_ = 0;
+};
+
 struct PerTeam {
     int v[2] = {0, 0};
     int& operator[](int i) { return v[i]; }
@@ -230,6 +376,9 @@ struct MatchResult {
     float realSeconds = 0.f;
     PerTeam goals, shots, onGoal, corners, fouls, yellow, secondYellow, red;
     PerTeam throwIns, freeKicks, penalties, goalKicks;
+    PerTeam walls;     // free kicks close enough to the attacked goal for a wall
+    PerTeam sentOff;   // players sent off (red or second yellow)
+    PerTeam tackles;   // sliding tackles the scripted pads asked for
     int goalsAtY0 = 0;  // into the goal on the line y = 0
     int goalsAtY105 = 0;  // into the goal on the line y = 105
     int ownGoals = 0;
@@ -288,6 +437,9 @@ public:
         core_->setTactics(tactics);
         core_->teams().team(0).setRecord(&home_);
         core_->teams().team(1).setRecord(&away_);
+        for (int t = 0; t < options.pads; ++t) {
+            scripts_.push_back(std::make_unique<PadScript>(*core_, t, t, splitMix(seed ^ (0x9ad0ull + t))));
+        }
     }
     ~MatchRun() {
         // The sink reads the core's clock: the core goes first.
@@ -300,8 +452,15 @@ public:
         const long cap = static_cast<long>((6.0 * options_.halfSeconds + 1200.0) / kStep);
         const auto start = std::chrono::steady_clock::now();
         try {
-            tv::ControllerAssignment nobody;
-            core_->startMatch(nobody, {});
+            tv::ControllerAssignment assignment;
+            std::vector<tv::ControllerAssignment::Entry> entries;
+            std::vector<tv::InputDevice*> devices;
+            for (std::size_t t = 0; t < scripts_.size(); ++t) {
+                entries.emplace_back(&scripts_[t]->pad(), t == 0 ? tv::TeamSide::HOME : tv::TeamSide::AWAY);
+                devices.push_back(&scripts_[t]->pad());
+            }
+            assignment.setAssignments(entries);
+            core_->startMatch(assignment, devices);
             lastState_ = core_->state().id();
             kickCount_ = core_->trajectory().kickCount();
             bool fatal = false;
@@ -312,6 +471,8 @@ public:
                     break;
                 }
                 before_ = core_->clock().matchTime();
+                for (const auto& script : scripts_) script->step();
+                for (int t = 0; t < 2; ++t) foulsBefore_[t] = core_->stats().get(t).get(StatKind::FOULS);
                 core_->update(kStep);
                 ++result_.steps;
                 fatal = !checkStep();
@@ -367,6 +528,7 @@ private:
         }
         for (int i = 0; i < core.contact().playerCount(); ++i) {
             const tv::Player& p = core.contact().playerAt(i);
+            if (p.isSentOff()) continue;  // parked far off the pitch; checked to stay off elsewhere
             const tv::Vec3& at = p.getPosition();
             const float out = outsidePitch(at);
             result_.playerOutside = std::max(result_.playerOutside, out);
@@ -378,6 +540,7 @@ private:
             }
         }
 
+        checkFoulsAndSendingsOff();
         if (id != lastState_) entered(id);
         // A state that re-enters itself restarts its own timer, so the stretch is timed here.
         if (id != MatchStateId::PLAY_ON) {
@@ -409,8 +572,69 @@ private:
         return true;
     }
 
+    // A foul the referee stopped play for is counted when he whistles; the next restart
+    // must be the free kick or penalty he gave the fouled side. A player sent off stays off.
+    void checkFoulsAndSendingsOff() {
+        GameCore& core = *core_;
+        for (int t = 0; t < 2; ++t) {
+            const int fouls = core.stats().get(t).get(StatKind::FOULS);
+            if (fouls == foulsBefore_[t]) continue;
+            if (fouls != foulsBefore_[t] + 1 || pendingFoul_ >= 0) {
+                broke("foul", "a foul for which no restart was taken yet was followed by another");
+            }
+            pendingFoul_ = t;
+            pendingFoulClock_ = clockText();
+        }
+        for (int i = 0; i < core.contact().playerCount(); ++i) {
+            const tv::Player& p = core.contact().playerAt(i);
+            if (p.isSentOff() && sentOff_.insert(&p).second) {
+                ++result_.sentOff[p.team().index()];
+                line(clockText() + " SENT OFF " + playerName(&p) + " (" + teamName(p.team().index()) + ")");
+            }
+        }
+        for (const tv::Player* p : sentOff_) {
+            const auto& active = p->team().active();
+            if (!p->isSentOff() || std::find(active.begin(), active.end(), p) != active.end()) {
+                brokeOnce(sentOffBack_, "sent off",
+                          "player " + p->toString() + " (" + playerName(p) + ") is back after being sent off");
+            }
+        }
+    }
+
+    // The restart that follows a pending foul.
+    void checkFoulRestart(MatchStateId id) {
+        if (pendingFoul_ < 0) return;
+        const int fouled = 1 - pendingFoul_;
+        tv::MatchStates& states = core_->states();
+        const tv::RestartState* restart = nullptr;
+        if (id == MatchStateId::FREE_KICK) restart = &states.freeKick();
+        if (id == MatchStateId::PENALTY) restart = &states.penaltyKick();
+        if (restart == nullptr || restart->team() != &core_->teams().team(fouled)) {
+            broke("foul", "the foul of " + sideName(pendingFoul_) + " at " + pendingFoulClock_ + " was followed by " +
+                              stateName(id) + " for " +
+                              (restart && restart->team() ? sideName(restart->team()->index()) : std::string("?")) +
+                              " instead of a free kick or penalty for " + sideName(fouled));
+        }
+        pendingFoul_ = -1;
+    }
+
     void entered(MatchStateId id) {
         GameCore& core = *core_;
+        switch (id) {
+            case MatchStateId::FREE_KICK:
+            case MatchStateId::PENALTY:
+            case MatchStateId::THROW_IN:
+            case MatchStateId::GOAL_KICK:
+            case MatchStateId::CORNER:
+            case MatchStateId::KICK_OFF:
+            case MatchStateId::PLAY_ON:
+            case MatchStateId::GOAL:
+            case MatchStateId::PERIOD_END:
+                checkFoulRestart(id);
+                break;
+            default:
+                break;  // the stoppage and the card come between a foul and its restart
+        }
         tv::MatchStates& states = core.states();
         auto teamOf = [](const tv::MatchTeam* team) { return team == nullptr ? -1 : team->index(); };
         switch (id) {
@@ -426,12 +650,14 @@ private:
                 }
                 ++eventGoals_[scoring->index()];
                 result_.ownGoals += event.ownGoal ? 1 : 0;
-                // The goal the scoring team attacks must be the one the ball is in.
+                // The goal the scoring team attacks must be the one the ball is in. Where the
+                // shot came from says nothing: an own goal may come from the other half.
                 const bool atY0 = scoring->goalEnd() == tv::GoalEnd::UP_FIELD;
                 (atY0 ? result_.goalsAtY0 : result_.goalsAtY105) += 1;
-                if (atY0 != (event.position.y < kPitchLength / 2.f)) {
+                const tv::Vec3& ball = core.ballPosition();
+                if (atY0 != (ball.y < kPitchLength / 2.f)) {
                     broke("goal", "a goal for " + sideName(scoring->index()) + " was scored at its own end, ball at " +
-                                      text(event.position));
+                                      text(ball) + ", shot from " + text(event.position));
                 }
                 line(minuteText(event.time) + " GOAL " + teamName(scoring->index()) + ", " +
                      playerName(states.goal().scorer()) + (event.ownGoal ? " (own goal)" : "") + ", into the y=" +
@@ -455,7 +681,14 @@ private:
                 if (const int t = teamOf(states.throwIn().team()); t >= 0) ++result_.throwIns[t];
                 break;
             case MatchStateId::FREE_KICK:
-                if (const int t = teamOf(states.freeKick().team()); t >= 0) ++result_.freeKicks[t];
+                if (const int t = teamOf(states.freeKick().team()); t >= 0) {
+                    ++result_.freeKicks[t];
+                    const tv::Vec3& spot = states.freeKick().spot();
+                    const tv::Vec3& goal = states.freeKick().attackedGoalCentre();
+                    if (std::hypot(spot.x - goal.x, spot.y - goal.y) < tv::FreeKickState::kWallRange) {
+                        ++result_.walls[t];
+                    }
+                }
                 break;
             case MatchStateId::GOAL_KICK:
                 if (const int t = teamOf(states.goalKick().team()); t >= 0) ++result_.goalKicks[t];
@@ -489,6 +722,16 @@ private:
     void checkEnd() {
         GameCore& core = *core_;
         result_.ended = !core.isRunning();
+        if (pendingFoul_ >= 0) broke("foul", "the foul at " + pendingFoulClock_ + " was never restarted");
+        for (int t = 0; t < 2; ++t) {
+            const tv::TeamStats& s = core.stats().get(t);
+            const int cards = s.get(StatKind::RED_CARDS) + s.get(StatKind::SECOND_YELLOW_CARDS);
+            if (cards != result_.sentOff[t]) {
+                broke("sent off", std::to_string(result_.sentOff[t]) + " players of " + sideName(t) +
+                                      " were sent off, the statistics count " + std::to_string(cards) +
+                                      " red and second yellow cards");
+            }
+        }
         if (core.clock().period() != tv::MatchPeriod::SECOND_HALF || !core.clock().isTimeUp()) {
             broke("end", "the match stopped in " + std::string(tv::name(core.clock().period())) +
                              " before its time was up");
@@ -518,6 +761,9 @@ private:
         result_.possessionHome = stats.possessionPercent(0);
         result_.realSeconds = core.clock().totalReal();
         result_.posts = audio_.posts;
+        for (const auto& script : scripts_) {
+            result_.tackles[&script == &scripts_.front() ? 0 : 1] = script->tackles();
+        }
     }
 
     void printMatch() const {
@@ -541,8 +787,11 @@ private:
         pair("red cards", r.red);
         pair("throw-ins", r.throwIns);
         pair("free kicks", r.freeKicks);
+        pair("with a wall", r.walls);
         pair("penalties", r.penalties);
+        pair("sent off", r.sentOff);
         pair("goal kicks", r.goalKicks);
+        pair("pad tackles", r.tackles);
         std::printf("  %-16s %3d\n", "woodwork", r.posts);
         for (const std::string& e : events_) std::printf("  %s\n", e.c_str());
         std::fflush(stdout);
@@ -601,6 +850,7 @@ private:
     tv::PlainSquadTeam away_;
     CountingAudio audio_;
     std::unique_ptr<GameCore> core_;
+    std::vector<std::unique_ptr<PadScript>> scripts_;
     MatchResult result_;
     std::vector<std::string> events_;
     PerTeam eventGoals_;
@@ -611,6 +861,11 @@ private:
     bool ballAway_ = false;
     bool playerAway_ = false;
     bool stuckReported_ = false;
+    bool sentOffBack_ = false;
+    int foulsBefore_[2] = {0, 0};
+    int pendingFoul_ = -1;  // the side whose foul awaits its restart
+    std::string pendingFoulClock_;
+    std::set<const tv::Player*> sentOff_;
     float stoppedSince_ = 0.f;  // unscaled match time of the last step in play on
     MatchStateId stopBegan_ = MatchStateId::KICK_OFF;
 };
@@ -619,6 +874,7 @@ void printSummary(const Options& options, const std::vector<MatchResult>& result
     const int n = static_cast<int>(results.size());
     int ended = 0, breaks = 0, homeWins = 0, draws = 0, awayWins = 0, atY0 = 0, atY105 = 0, own = 0, posts = 0;
     PerTeam goals, shots, onGoal, corners, fouls, yellow, secondYellow, red, throwIns, freeKicks, penalties, goalKicks;
+    PerTeam walls, sentOff, tackles;
     int possMin = 100, possMax = 0;
     double possSum = 0.0, realSum = 0.0, wallMin = 1e30, wallMax = 0.0;
     long steps = 0;
@@ -628,6 +884,7 @@ void printSummary(const Options& options, const std::vector<MatchResult>& result
     MatchStateId ballOutsideState = MatchStateId::PLAY_ON;
     MatchStateId longestStopState = MatchStateId::STOPPAGE;
     std::uint64_t longestStopSeed = 0;
+    std::uint64_t slowestSeed = 0;
     std::vector<std::uint64_t> brokenSeeds;
     auto add = [](PerTeam& sum, const PerTeam& v) {
         sum[0] += v[0];
@@ -656,12 +913,18 @@ void printSummary(const Options& options, const std::vector<MatchResult>& result
         add(freeKicks, r.freeKicks);
         add(penalties, r.penalties);
         add(goalKicks, r.goalKicks);
+        add(walls, r.walls);
+        add(sentOff, r.sentOff);
+        add(tackles, r.tackles);
         possMin = std::min(possMin, r.possessionHome);
         possMax = std::max(possMax, r.possessionHome);
         possSum += r.possessionHome;
         realSum += r.realSeconds;
         wallMin = std::min(wallMin, r.wallSeconds);
-        wallMax = std::max(wallMax, r.wallSeconds);
+        if (r.wallSeconds > wallMax) {
+            wallMax = r.wallSeconds;
+            slowestSeed = r.seed;
+        }
         steps += r.steps;
         ballOutsideLive = std::max(ballOutsideLive, r.ballOutsideLive);
         if (r.ballOutside > ballOutside) {
@@ -683,6 +946,9 @@ void printSummary(const Options& options, const std::vector<MatchResult>& result
     std::printf("\n=== %d matches, halves of %d s, seeds %llu..%llu ===\n", n, options.halfSeconds,
                 static_cast<unsigned long long>(options.seed),
                 static_cast<unsigned long long>(options.seed + static_cast<std::uint64_t>(n) - 1));
+    static const char* const kKinds[] = {"computer against computer", "scripted pad against computer",
+                                         "scripted pad against scripted pad"};
+    std::printf("sides               %s\n", kKinds[options.pads]);
     std::printf("matches ended       %d of %d\n", ended, n);
     std::printf("invariant breaks    %d", breaks);
     if (!brokenSeeds.empty()) {
@@ -708,8 +974,11 @@ void printSummary(const Options& options, const std::vector<MatchResult>& result
     row("corner kicks", corners);
     row("throw-ins", throwIns);
     row("free kicks", freeKicks);
+    row("with a wall", walls);
     row("penalties", penalties);
+    row("sent off", sentOff);
     row("goal kicks", goalKicks);
+    row("pad tackles", tackles);
     std::printf("woodwork            %d, %.2f per match\n", posts, posts * per);
     std::printf("match play          %.1f s of unscaled match time and %.0f steps per match\n", realSum * per,
                 static_cast<double>(steps) * per);
@@ -722,8 +991,9 @@ void printSummary(const Options& options, const std::vector<MatchResult>& result
                 static_cast<double>(playerHighest));
     std::printf("longest stop        %.1f s out of play on, for %s (seed %llu)\n", static_cast<double>(longestStop),
                 stateName(longestStopState).c_str(), static_cast<unsigned long long>(longestStopSeed));
-    std::printf("wall time           %.3f s per match (min %.3f, max %.3f), %.1f s in all\n", totalWall * per,
-                n > 0 ? wallMin : 0.0, wallMax, totalWall);
+    std::printf("wall time           %.3f s per match (min %.3f, max %.3f for seed %llu), %.1f s in all\n",
+                totalWall * per, n > 0 ? wallMin : 0.0, wallMax, static_cast<unsigned long long>(slowestSeed),
+                totalWall);
     if (options.speed && totalWall > 0.0) {
         std::printf("speed               %.0f steps per second (%.0f x real time)\n",
                     static_cast<double>(steps) / totalWall, static_cast<double>(steps) * kStep / totalWall);

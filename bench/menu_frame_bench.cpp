@@ -141,13 +141,6 @@ public:
     void setCursorCatched(bool) override {}
     bool isCursorCatched() const override { return false; }
     void requestQuit() override {}
-    void setInputProcessor(tv::InputProcessor* p) override { processor_ = p; }
-    tv::InputProcessor* inputProcessor() const override { return processor_; }
-    void postRunnable(std::function<void()> task) override { tasks.post(std::move(task)); }
-    tv::RenderTaskQueue tasks;
-
-private:
-    tv::InputProcessor* processor_ = nullptr;
 };
 
 void BM_MainMenuFrame(benchmark::State& state) {
@@ -171,7 +164,7 @@ void BM_MainMenuFrame(benchmark::State& state) {
         app.resize(kWidth, kHeight);
         tv::MenuManager& menus = app.menuManager();
         const auto frame = [&] {
-            application.tasks.drain();
+            application.runPostedTasks();
             app.render();
             SDL_GL_SwapWindow(window.window);
         };

@@ -1,9 +1,12 @@
 #pragma once
 // Whole-file reads and atomic whole-file writes, standard library only so that core and
-// data can use them headless.
+// data can use them headless; handles that close themselves for everything else that
+// opens a file, so no early return or throw can leak a descriptor.
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,14 +14,62 @@
 
 namespace tv {
 
+// A POSIX file descriptor owned by one object; closed when it goes, unless released.
+class UniqueFd {
+public:
+    UniqueFd() = default;
+    explicit UniqueFd(int fd) : fd_(fd) {}
+    ~UniqueFd() { reset(); }
+    UniqueFd(UniqueFd&& other) noexcept : fd_(other.release()) {}
+    UniqueFd& operator=(UniqueFd&& other) noexcept {
+        if (this != &other) reset(other.release());
+        return *this;
+    }
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+    // Closes now; false (errno says why) when the close itself failed. The descriptor is
+    // gone either way.
+    bool close();
+    void reset(int fd = -1);
+
+private:
+    int fd_ = -1;
+};
+
+// A stdio stream owned by one object.
+struct FileCloser {
+    void operator()(std::FILE* file) const;
+};
+using UniqueFile = std::unique_ptr<std::FILE, FileCloser>;
+
+// The flush to disk and the rename that atomic writes and appends go through. Tests swap
+// them for failing ones to show what a failed flush or rename leaves; the game never does.
+struct FileSyncCalls {
+    int (*flush)(int fd);
+    int (*rename)(const char* from, const char* to);
+};
+// The calls in force; the system's own unless a test replaced them.
+FileSyncCalls& fileSyncCalls();
+// Flushes fd to disk through fileSyncCalls(); the system's return value and errno.
+int flushToDisk(int fd);
+
 // Reads the whole file; nullopt when it cannot be opened or read (error says why).
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& path,
                                                        std::string* error = nullptr);
 std::optional<std::string> readFileText(const std::filesystem::path& path, std::string* error = nullptr);
 
 // Writes to a temporary file beside the target, flushes it to disk and renames it over the
-// target, so a crash or a failed write leaves the old file intact. Missing parent folders
-// are created. Returns false (error says why) when anything fails.
+// target, so a crash or a failed write leaves the old file intact and no temporary file.
+// Missing parent folders are created. Returns false (error names the file and says why)
+// when anything fails.
 bool writeFileAtomic(const std::filesystem::path& path, const void* data, std::size_t size,
                      std::string* error = nullptr);
 inline bool writeFileAtomic(const std::filesystem::path& path, std::string_view text,

@@ -122,11 +122,52 @@ void writeValue(std::string& out, const nlohmann::json& v, bool pretty, int dept
     }
 }
 
+// Where the first byte lies that does not belong to well-formed UTF-8 (no overlong forms,
+// no surrogates, nothing above U+10FFFF); npos when there is none.
+std::size_t firstBadUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        std::uint32_t cp = 0;
+        std::uint32_t least = 0;
+        if ((b & 0xe0) == 0xc0) {
+            length = 2, cp = b & 0x1fu, least = 0x80;
+        } else if ((b & 0xf0) == 0xe0) {
+            length = 3, cp = b & 0x0fu, least = 0x800;
+        } else if ((b & 0xf8) == 0xf0) {
+            length = 4, cp = b & 0x07u, least = 0x10000;
+        } else {
+            return i;
+        }
+        if (text.size() - i < length) return i;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            if ((c & 0xc0) != 0x80) return i;
+            cp = (cp << 6) | (c & 0x3fu);
+        }
+        if (cp < least || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return i;
+        i += length;
+    }
+    return std::string_view::npos;
+}
+
 class Parser {
 public:
     explicit Parser(std::string_view text) : text_(text) {}
 
     nlohmann::json parseDocument() {
+        // Every string must stay writable: nlohmann refuses to print text that is not UTF-8.
+        const std::size_t bad = firstBadUtf8(text_);
+        if (bad != std::string_view::npos) {
+            static const char* const kHex = "0123456789abcdef";
+            const auto b = static_cast<unsigned char>(text_[bad]);
+            failAt(bad, std::string("the text is not UTF-8 (byte 0x") + kHex[b >> 4] + kHex[b & 0xf] + ")");
+        }
         skipSpace();
         if (atEnd()) fail("empty text, expected a value");
         nlohmann::json value = parseValue(0);

@@ -6,7 +6,7 @@
 // escaped as in standard JSON, so every string survives a save and load.
 // Reading accepts this dialect and standard JSON: quoted or bare names and values, a bare
 // value being true/false/null, a JSON number, or else a string; a trailing comma is
-// tolerated. Comments are not.
+// tolerated. Comments are not, nor text that is not UTF-8.
 
 #include <cstddef>
 #include <stdexcept>

@@ -32,10 +32,10 @@ RecordFile::RecordFile(std::filesystem::path path, const RecordFileFormat& forma
     }
     std::error_code ec;
     const bool exists = std::filesystem::exists(path_, ec);
-    file_ = std::fopen(path_.c_str(), exists ? "r+b" : "w+b");
+    file_.reset(std::fopen(path_.c_str(), exists ? "r+b" : "w+b"));
     if (!file_) fail(RecordFileError::Kind::Io, "cannot open for reading and writing: " + systemError());
-    if (fseeko(file_, 0, SEEK_END) != 0) fail(RecordFileError::Kind::Io, "cannot seek: " + systemError());
-    length_ = ftello(file_);
+    if (fseeko(file_.get(), 0, SEEK_END) != 0) fail(RecordFileError::Kind::Io, "cannot seek: " + systemError());
+    length_ = ftello(file_.get());
     if (length_ < 0) fail(RecordFileError::Kind::Io, "cannot tell its length: " + systemError());
     streamPosition_ = length_;
 
@@ -100,7 +100,7 @@ void RecordFile::seekRecord(int index, int offset) {
 void RecordFile::syncPosition(bool forWrite) {
     // A stream must be positioned between a read and a write in either order.
     if (streamPosition_ == position_ && lastWasWrite_ == forWrite) return;
-    if (fseeko(file_, position_, SEEK_SET) != 0) fail(RecordFileError::Kind::Io, "cannot seek: " + systemError());
+    if (fseeko(file_.get(), position_, SEEK_SET) != 0) fail(RecordFileError::Kind::Io, "cannot seek: " + systemError());
     streamPosition_ = position_;
     lastWasWrite_ = forWrite;
 }
@@ -113,10 +113,10 @@ void RecordFile::readBytes(std::uint8_t* out, std::size_t size) {
                                                    std::to_string(length_));
     }
     syncPosition(false);
-    const std::size_t got = std::fread(out, 1, size, file_);
+    const std::size_t got = std::fread(out, 1, size, file_.get());
     if (got != size) {
         streamPosition_ = -1;
-        fail(std::feof(file_) ? RecordFileError::Kind::EndOfFile : RecordFileError::Kind::Io,
+        fail(std::feof(file_.get()) ? RecordFileError::Kind::EndOfFile : RecordFileError::Kind::Io,
              "read failed at offset " + std::to_string(position_));
     }
     position_ += static_cast<std::int64_t>(size);
@@ -131,7 +131,7 @@ void RecordFile::writeBytes(const std::uint8_t* data, std::size_t size) {
                                             std::to_string(length_) + ")");
     }
     syncPosition(true);
-    const std::size_t put = std::fwrite(data, 1, size, file_);
+    const std::size_t put = std::fwrite(data, 1, size, file_.get());
     if (put != size) {
         streamPosition_ = -1;
         fail(RecordFileError::Kind::Io, "write failed at offset " + std::to_string(position_) + ": " + systemError());
@@ -214,13 +214,12 @@ void RecordFile::writeU32(std::uint32_t value) {
 
 void RecordFile::flush() {
     requireOpen();
-    if (std::fflush(file_) != 0) fail(RecordFileError::Kind::Io, "cannot flush: " + systemError());
+    if (std::fflush(file_.get()) != 0) fail(RecordFileError::Kind::Io, "cannot flush: " + systemError());
 }
 
 void RecordFile::close() {
     if (!file_) return;
-    std::FILE* file = file_;
-    file_ = nullptr;
+    std::FILE* file = file_.release();
     if (std::fclose(file) != 0) Log::get().error(describe(path_, "closing failed: " + systemError()));
 }
 

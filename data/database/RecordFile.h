@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/support/FileIO.h"
 #include "data/database/RecordFileVersion.h"
 
 namespace tv {
@@ -119,7 +120,7 @@ private:
 
     std::filesystem::path path_;
     RecordFileFormat format_;
-    std::FILE* file_ = nullptr;
+    UniqueFile file_;  // owned from the open on, so a refusal in the constructor closes it
     std::int64_t length_ = 0;    // current file length in bytes
     std::int64_t position_ = 0;  // where the next read or write happens
     std::int64_t streamPosition_ = -1;  // where the stream stands; -1 unknown

@@ -213,16 +213,15 @@ bool Championship::recordResult(const TeamPairing& pairing, const MatchResult& r
 bool Championship::finishMatchDay(std::string* error) {
     const MatchDay& day = currentMatchDay();
     const int matchMinutes = 2 * value(settings_.matchSettings.duration);
-    bool saved = true;
+    // The computed results are stored in one append, so a save game never holds part of
+    // them (a crash leaves the match day as it was before or as it is after).
+    std::vector<const Fixture*> computed;
     for (Fixture* fixture : day.fixtures) {
         if (fixture->hasResult()) continue;
-        const MatchResult result = simulator_.simulate(matchMinutes, *fixture);
-        std::string why;
-        if (!recordResult(*fixture, result, true, &why) && saved) {
-            saved = false;
-            if (error) *error = why;
-        }
+        recordResult(*fixture, simulator_.simulate(matchMinutes, *fixture), false);
+        computed.push_back(fixture);
     }
+    const bool saved = files_.appendResults(computed, error);
     table_.sort();
     currentMatchDayIndex_ = firstIncompleteMatchDay();
     return saved;

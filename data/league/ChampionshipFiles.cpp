@@ -75,43 +75,57 @@ std::map<int, MatchResult> ChampionshipFiles::loadResults(int fixtureCount) cons
 }
 
 bool ChampionshipFiles::appendResult(const Fixture& fixture, std::string* error) const {
-    const fs::path file = path(kResults);
-    const MatchResult result = fixture.result().value_or(MatchResult{});
-    std::uint8_t record[kResultSize];
-    putS16(record, fixture.number());
-    putS16(record + 2, result.homeGoals);
-    putS16(record + 4, result.awayGoals);
+    return appendResults({&fixture}, error);
+}
 
-    const auto fail = [&](const std::string& what, int fd) {
+bool ChampionshipFiles::appendResults(const std::vector<const Fixture*>& fixtures, std::string* error) const {
+    const fs::path file = path(kResults);
+    std::vector<std::uint8_t> records(fixtures.size() * kResultSize);
+    for (std::size_t i = 0; i < fixtures.size(); ++i) {
+        const MatchResult result = fixtures[i]->result().value_or(MatchResult{});
+        std::uint8_t* record = records.data() + i * kResultSize;
+        putS16(record, fixtures[i]->number());
+        putS16(record + 2, result.homeGoals);
+        putS16(record + 4, result.awayGoals);
+    }
+    if (records.empty()) return true;
+
+    const auto fail = [&](const std::string& what) {
         const std::string text = "cannot " + what + " " + file.string() + ": " + std::strerror(errno);
-        if (fd >= 0) ::close(fd);
         Log::get().warn(text);
         setError(error, text);
         return false;
     };
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("open", -1);
-    const off_t length = ::lseek(fd, 0, SEEK_END);
-    if (length < 0) return fail("seek in", fd);
+    UniqueFd fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    if (!fd) return fail("open");
+    const off_t length = ::lseek(fd.get(), 0, SEEK_END);
+    if (length < 0) return fail("seek in");
     // Keep the records aligned: a cut-off record left by an earlier failure goes.
     const off_t whole = length - length % kResultSize;
-    if (whole != length && ::ftruncate(fd, whole) != 0) return fail("repair", fd);
-    if (::lseek(fd, whole, SEEK_SET) < 0) return fail("seek in", fd);
+    if (whole != length && ::ftruncate(fd.get(), whole) != 0) return fail("repair");
+    if (::lseek(fd.get(), whole, SEEK_SET) < 0) return fail("seek in");
+    // Every result goes in one write, so a match day is stored whole or not at all; on a
+    // failure the file is cut back to what it held before.
+    const auto undo = [&] {
+        const int saved = errno;
+        [[maybe_unused]] const int undone = ::ftruncate(fd.get(), whole);
+        errno = saved;
+    };
     std::size_t done = 0;
-    while (done < sizeof record) {
-        const ssize_t n = ::write(fd, record + done, sizeof record - done);
+    while (done < records.size()) {
+        const ssize_t n = ::write(fd.get(), records.data() + done, records.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int saved = errno;
-            // Take the cut-off record back, so the file stays whole.
-            [[maybe_unused]] const int undone = ::ftruncate(fd, whole);
-            errno = saved;
-            return fail("append to", fd);
+            undo();
+            return fail("append to");
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) return fail("flush", fd);
-    if (::close(fd) != 0) return fail("close", -1);
+    if (flushToDisk(fd.get()) != 0) {
+        undo();
+        return fail("flush");
+    }
+    if (!fd.close()) return fail("close");
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/league/ChampionshipSettings.h"
 #include "data/league/Fixture.h"
@@ -44,6 +45,9 @@ public:
     std::map<int, MatchResult> loadResults(int fixtureCount) const;
     // Appends one record, after dropping a cut-off record a failed append may have left.
     [[nodiscard]] bool appendResult(const Fixture& fixture, std::string* error = nullptr) const;
+    // Appends the fixtures' results in one write: all of them are stored or, when the write
+    // or its flush fails, none (error names the file and says why).
+    [[nodiscard]] bool appendResults(const std::vector<const Fixture*>& fixtures, std::string* error = nullptr) const;
 
     // Replaces "info": version 1, the current time, the completed match days.
     [[nodiscard]] bool writeInfo(std::int32_t matchDaysPlayed, std::string* error = nullptr) const;

@@ -37,7 +37,7 @@ public:
         if (parsed) {
             field = *parsed;
         } else {
-            Log::get().warn(file_ + ": " + prefix_ + key + " " + member->dump() + " names no " +
+            Log::get().warn(file_ + ": " + prefix_ + key + " " + member->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + " names no " +
                             std::string(SettingsEnumTraits<E>::typeName) + "; keeping " + std::string(name(field)));
         }
     }

@@ -23,7 +23,9 @@ FriendlyFlow::FriendlyFlow(MenuManager& manager) : MenuFlow(manager) {}
 
 FriendlyFlow::~FriendlyFlow() = default;
 
-void FriendlyFlow::onMatchEnd(const TeamPairing&, const MatchRecord*) {
+void FriendlyFlow::onMatchEnd(const TeamPairing&, const MatchRecord* matchRecord) {
+    lastResult_.reset();
+    if (matchRecord) lastResult_ = matchRecord->score();
     manager().leaveMenus();
     manager().showMainMenu();
 }

@@ -10,8 +10,10 @@
 // whose OK leads to the main menu.
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/records/MatchRecord.h"
 #include "menus/flows/FriendlyStep.h"
 #include "menus/flows/StartMatchTask.h"
 #include "menus/flows/TeamChoice.h"
@@ -45,6 +47,8 @@ public:
     MenuManager& menuManager() { return manager(); }
     // The teams of the match started last (running or over); null before the first.
     StartMatchTask* lastMatch() const { return current_.get(); }
+    // The final score of the last friendly; none after a quit or before the first.
+    const std::optional<ScorePair>& lastResult() const { return lastResult_; }
 
 private:
     void selectTeamA();
@@ -59,6 +63,7 @@ private:
     bool singleController_ = false;
     std::unique_ptr<StartMatchTask> pending_;  // loaded, waiting for the fade to end
     std::unique_ptr<StartMatchTask> current_;  // the teams the match engine refers to
+    std::optional<ScorePair> lastResult_;
 };
 
 }  // namespace tv

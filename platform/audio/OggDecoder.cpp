@@ -20,6 +20,7 @@ std::size_t readSource(void* out, std::size_t size, std::size_t count, void* sou
     if (size == 0) return 0;
     const std::size_t available = (s->bytes.size() - s->pos) / size;
     const std::size_t n = std::min(count, available);
+    if (n == 0) return 0;  // an empty buffer has no data pointer to copy from
     std::memcpy(out, s->bytes.data() + s->pos, n * size);
     s->pos += n * size;
     return n;
@@ -65,6 +66,10 @@ struct OpenFile {
     }
 
     bool openOver(std::span<const std::uint8_t> bytes, std::string* error) {
+        if (bytes.empty()) {
+            if (error) *error = "the file is empty";
+            return false;
+        }
         source.bytes = bytes;
         source.pos = 0;
         const int rc = ov_open_callbacks(&source, &file, nullptr, 0, kCallbacks);

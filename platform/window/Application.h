@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "platform/window/RenderTaskQueue.h"
+
 namespace tv {
 
 class InputProcessor;
@@ -28,11 +30,17 @@ public:
 
     // The one receiver of keyboard, mouse, wheel and touch input (the menu stage, the
     // on-screen controls, or none). Not owned; it must stay valid while it is set.
-    virtual void setInputProcessor(InputProcessor* processor) = 0;
-    virtual InputProcessor* inputProcessor() const = 0;
+    virtual void setInputProcessor(InputProcessor* processor) { inputProcessor_ = processor; }
+    virtual InputProcessor* inputProcessor() const { return inputProcessor_; }
     // Hands a task to the render thread: it runs there before the next frame renders, in
     // the order posted. Any thread may post.
-    virtual void postRunnable(std::function<void()> task) = 0;
+    virtual void postRunnable(std::function<void()> task) { renderTasks_.post(std::move(task)); }
+    // The render thread, before each frame: runs what was posted. Returns how many ran.
+    int runPostedTasks() { return renderTasks_.drain(); }
+
+private:
+    InputProcessor* inputProcessor_ = nullptr;
+    RenderTaskQueue renderTasks_;
 };
 
 }  // namespace tv

@@ -77,9 +77,7 @@ float pixelsPerCentimetre(float dpi) {
 struct DesktopApplication::Impl {
     DesktopConfig config;
     EventHandler eventHandler;
-    InputProcessor* inputProcessor = nullptr;
     SdlInputTranslator translator;
-    RenderTaskQueue tasks;
 
     std::optional<SdlVideo> video;
     WindowPtr window;
@@ -102,7 +100,7 @@ struct DesktopApplication::Impl {
     void readDisplayDensity();
     void applyCursorCatch();
     void closeWindow();
-    bool pollEvents(ApplicationListener& listener);
+    bool pollEvents(ApplicationListener& listener, const Application& app);
 };
 
 void DesktopApplication::Impl::openWindow() {
@@ -220,7 +218,7 @@ void DesktopApplication::Impl::closeWindow() {
 }
 
 // Returns false when the loop is to end.
-bool DesktopApplication::Impl::pollEvents(ApplicationListener& listener) {
+bool DesktopApplication::Impl::pollEvents(ApplicationListener& listener, const Application& app) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
@@ -254,7 +252,7 @@ bool DesktopApplication::Impl::pollEvents(ApplicationListener& listener) {
                     break;
             }
         }
-        translator.translate(event, inputProcessor);
+        translator.translate(event, app.inputProcessor());  // read per event: an event may change it
         if (eventHandler) eventHandler(event);
     }
     return !quitRequested;
@@ -297,8 +295,8 @@ int DesktopApplication::run(ApplicationListener& listener) {
         SteadyFrameClock clock;
         FramePacer pacer(clock, 1.0 / s.config.framesPerSecond);
         pacer.start();
-        while (s.pollEvents(listener)) {
-            s.tasks.drain();
+        while (s.pollEvents(listener, *this)) {
+            runPostedTasks();
             listener.render();
             SDL_GL_SwapWindow(s.window.get());
             s.deltaTime = static_cast<float>(pacer.endFrame());
@@ -336,9 +334,7 @@ void DesktopApplication::setCursorCatched(bool catched) {
 
 bool DesktopApplication::isCursorCatched() const { return impl_->cursorCatched; }
 void DesktopApplication::requestQuit() { impl_->quitRequested = true; }
-void DesktopApplication::setInputProcessor(InputProcessor* processor) { impl_->inputProcessor = processor; }
-InputProcessor* DesktopApplication::inputProcessor() const { return impl_->inputProcessor; }
-void DesktopApplication::postRunnable(std::function<void()> task) { impl_->tasks.post(std::move(task)); }
+
 SDL_Window* DesktopApplication::window() const { return impl_->window.get(); }
 const std::string& DesktopApplication::glVersion() const { return impl_->glVersion; }
 

@@ -51,11 +51,8 @@ public:
     void setCursorCatched(bool catched) override;
     bool isCursorCatched() const override;
     void requestQuit() override;
-    // Input events reach the processor before the event handler sees them; posted tasks
-    // run before each frame renders.
-    void setInputProcessor(InputProcessor* processor) override;
-    InputProcessor* inputProcessor() const override;
-    void postRunnable(std::function<void()> task) override;
+    // Input events reach the input processor before the event handler sees them; posted
+    // tasks run before each frame renders.
 
     // Only while run() is active; nullptr otherwise.
     SDL_Window* window() const;

@@ -142,6 +142,16 @@ TEST(SoundData, TellsWavFromOggAndRefusesAnythingElse) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST(OggDecoder, AnEmptyFileIsRefusedWithAMessage) {
+    // An empty music or sound file: no data pointer may reach the decoder's reads.
+    std::string error;
+    EXPECT_FALSE(decodeOgg(Bytes{}, &error));
+    EXPECT_EQ(error, "the file is empty");
+    error.clear();
+    EXPECT_EQ(OggStream::open(Bytes{}, &error), nullptr);
+    EXPECT_EQ(error, "the file is empty");
+}
+
 class OggFiles : public ::testing::Test {
 protected:
     static Bytes asset(const char* name) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/support/FileIO.h"
+#include "support/ScratchFiles.h"
 
 namespace tv {
 namespace {
@@ -84,6 +87,38 @@ TEST_F(FileIOTest, UnwritableFolderKeepsOldFile) {
     fs::permissions(dir_ / "locked", fs::perms::owner_all);
     EXPECT_EQ(readFileText(target), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "locked"), fs::directory_iterator()), 1);
+}
+
+TEST_F(FileIOTest, FailedFlushOrRenameKeepsTheOldFileAndLeavesNoTemporary) {
+    struct Case {
+        test::FailingSync::Call call;
+        const char* verb;  // what the message says could not be done
+    };
+    for (const Case c : {Case{test::FailingSync::Call::Flush, "cannot flush "},
+                         Case{test::FailingSync::Call::Rename, "cannot replace "}}) {
+        const fs::path old = dir_ / "generalSettings";
+        const fs::path fresh = dir_ / "info";
+        ASSERT_TRUE(writeFileAtomic(old, std::string_view("old")));
+        fs::remove(fresh);
+        const int descriptors = test::openDescriptorCount();
+        std::string replaceError, createError;
+        bool replaced = true, created = true;
+        {
+            test::FailingSync failing(c.call);
+            replaced = writeFileAtomic(old, std::string_view("new"), &replaceError);
+            created = writeFileAtomic(fresh, std::string_view("new"), &createError);
+        }
+        EXPECT_FALSE(replaced);
+        EXPECT_FALSE(created);
+        EXPECT_EQ(replaceError, c.verb + old.string() + ": " + std::strerror(EIO));
+        EXPECT_EQ(createError, c.verb + fresh.string() + ": " + std::strerror(EIO));
+        EXPECT_EQ(readFileText(old), "old");
+        EXPECT_EQ(entries(), std::vector<std::string>{"generalSettings"}) << c.verb;
+        EXPECT_EQ(test::openDescriptorCount(), descriptors) << c.verb;
+    }
+    // Once the disk works again, so does the write.
+    ASSERT_TRUE(writeFileAtomic(dir_ / "generalSettings", std::string_view("new")));
+    EXPECT_EQ(readFileText(dir_ / "generalSettings"), "new");
 }
 
 TEST_F(FileIOTest, ReadFailuresAreReportedNotThrown) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DataTestFiles.h"
+#include "support/ScratchFiles.h"
 #include "core/records/SquadTeam.h"
 #include "data/database/PlayerFile.h"
 #include "data/database/TeamDatabase.h"
@@ -262,6 +263,12 @@ TEST_P(DamagedFileTest, IsRefusedWithAnErrorNamingTheFile) {
         EXPECT_NE(message.find(damaged.string()), std::string::npos) << message;
         EXPECT_NE(message.find(c.problem), std::string::npos) << message;
     }
+    // A refusal closes what it opened: a long run of them must not use up the descriptors.
+    const int before = test::openDescriptorCount();
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_THROW(TeamDatabase(dir / "teams", dir / "players"), RecordFileError);
+    }
+    EXPECT_EQ(test::openDescriptorCount(), before) << c.label;
 }
 
 constexpr std::size_t kTeam1 = 3 + 302;  // start of the second team record

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -86,6 +87,12 @@ protected:
         if (!display || !*display) GTEST_SKIP() << "needs a display (DISPLAY)";
         // A window test elsewhere on the display may hold the focus; the pad must still count.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        // Mesa unloads its driver with the last context; the leak checker could then not
+        // name the driver's one-time allocations (and so not pass them over), so the driver
+        // stays loaded for the rest of the process.
+        static void* const driver =
+            dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        (void)driver;
         GameConfig::get().reset();
         GameConfig::get().virtualPad = false;
         GameConfig::get().showHumanMarker = true;
@@ -146,6 +153,8 @@ DesktopConfig windowedConfig() {
 }
 
 TEST_F(ProgramEndToEndTest, MainMenuCreditsAndExitWithAPadAndTheKeyboard) {
+    // Other tests' windows may take the focus; SDL would then hold the pad at rest.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
     const int virtualIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
     ASSERT_GE(virtualIndex, 0) << SDL_GetError();
@@ -183,7 +192,7 @@ TEST_F(ProgramEndToEndTest, MainMenuCreditsAndExitWithAPadAndTheKeyboard) {
              screenshot("1-main-menu");
              SDL_JoystickSetVirtualAxis(pad, 0, 32767);  // stick right
          }},
-        {"stick moved the focus", [&] { return ++pushFrames >= 2; },
+        {"stick moved the focus", [&] { return focusedItem() != 0 || ++pushFrames >= 60; },
          [&] {
              SDL_JoystickSetVirtualAxis(pad, 0, 0);
              EXPECT_EQ(focusedItem(), 1) << "one push, one move";
@@ -199,7 +208,7 @@ TEST_F(ProgramEndToEndTest, MainMenuCreditsAndExitWithAPadAndTheKeyboard) {
              SDL_JoystickSetVirtualButton(pad, 0, SDL_PRESSED);  // A held ...
              pushFrames = 0;
          }},
-        {"A released", [&] { return ++pushFrames >= 5; },
+        {"A released", [&] { return ++pushFrames >= 10; },
          [&] { SDL_JoystickSetVirtualButton(pad, 0, SDL_RELEASED); }},  // ... acts on release: OK
         {"back on the main menu", [&] { return settled(&menus().screens().mainMenu()); }, [&] { pushKey(SDLK_x); }},
         {"exit question", [&] { return settled(&menus().screens().confirm()); },

@@ -238,6 +238,7 @@ TEST_F(PauseTest, QuittingAsksThenLeavesNoRecordAndReturnsHome) {
     EXPECT_EQ(menus().currentScreen(), &menus().screens().mainMenu());
     EXPECT_FALSE(application_.catched);
     EXPECT_FALSE(core_.matchRecord().has_value()) << "the goal was not written anywhere";
+    EXPECT_FALSE(menus().friendlyLauncher().flow().lastResult().has_value());
 }
 
 TEST_F(PauseTest, OptionsOpenTheInMatchOptionsWhoseOkLeadsBack) {

@@ -38,7 +38,7 @@ TEST(ArtAssets, EveryPictureTheMatchViewLoadsIsAReadablePng) {
         "gfx/player_individualization.png", "gfx/player_hair.png", "gfx/goalie.png", "gfx/spritesA.png",
         "gfx/ball_texture.png", "gfx/net.png", "gfx/on_screen_controller.png", "gfx/icon16.png",
         "gfx/icon32.png", "gfx/icon128.png", "com/kelvarn/torvanta/icon16.png", "com/kelvarn/torvanta/icon32.png",
-        "com/kelvarn/torvanta/icon128.png", "fonts/ingame.png", "data/fonts/menu.png"};
+        "com/kelvarn/torvanta/icon128.png", "fonts/ingame.png", "fonts/ingame1080.png", "data/fonts/menu.png"};
     for (const char* surface : {"normal", "wet", "muddy", "plastic"}) {
         for (const char* file : {"pitch", "pitchShading", "dirt", "lines"}) {
             names.push_back(std::string("gfx/pitches/") + surface + "/" + file + ".png");
@@ -169,6 +169,7 @@ TEST(ArtAssets, FontsCoverLatinAndTheGameSymbols) {
         bool symbols;
     };
     for (const FontFile& f : {FontFile{"fonts/ingame.fnt", "fonts/", false},
+                              FontFile{"fonts/ingame1080.fnt", "fonts/", false},
                               FontFile{"data/fonts/menu.fnt", "data/fonts/", true}}) {
         BitmapFontData data = font(f.fnt);
         ASSERT_EQ(data.pages().size(), 1u) << f.fnt;

@@ -129,7 +129,10 @@ TEST(HudPlacement, AnchorsKeepTheOverscanMargin) {
     EXPECT_FLOAT_EQ(beside.capTop, top.capTop);
     const HudText::Placement bottomRight = HudText::place(HudAnchor::BOTTOM_RIGHT, layout, textWidth, cap, 900.f);
     EXPECT_FLOAT_EQ(bottomRight.x + textWidth, 1000.f - 20.f - gap);
-    EXPECT_FLOAT_EQ(layout.fontScale(), 5.f) << "0.01 x screen height";
+    EXPECT_FLOAT_EQ(layout.fontScale(), 500.f / 720.f) << "in proportion to the screen height, 1 at the font's own";
+    layout.fontLines = 1080.f;
+    layout.height = 1080.f;
+    EXPECT_FLOAT_EQ(layout.fontScale(), 1.f);
 }
 
 TEST(StatisticsRules, ValuesAndSize) {

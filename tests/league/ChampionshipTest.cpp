@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <cstdlib>
 #include <set>
@@ -340,15 +342,18 @@ TEST_F(ChampionshipTest, MissingGarbageOrPartialSettingsGiveTheDefaults) {
     struct Case {
         std::string text;  // empty: no file
         ChampionshipSettings expected;
-        bool warns;
+        std::string warning;  // part of the logged warning; empty: none
     };
     const Case cases[] = {
-        {"", ChampionshipSettings::DEFAULTS, true},
-        {"\x01\x02 not json {", ChampionshipSettings::DEFAULTS, true},
-        {"[1,2]", ChampionshipSettings::DEFAULTS, true},
-        {"{cpuLevel:VERY_HARD,numberOfLegs:4}", partial, false},  // no matchSettings: the defaults
+        {"", ChampionshipSettings::DEFAULTS, "settings"},
+        {"\x01\x02 not json {", ChampionshipSettings::DEFAULTS, "not valid JSON"},
+        {"[1,2]", ChampionshipSettings::DEFAULTS, "not a JSON object"},
+        {"{cpuLevel:VERY_HARD,numberOfLegs:4}", partial, ""},  // no matchSettings: the defaults
         {"{\"cpuLevel\":\"VERY_HARD\",\"numberOfLegs\":4,\"goalieLevel\":\"NOPE\",\"matchSettings\":{\"duration\":7}}",
-         partial, true},
+         partial, "goalieLevel"},
+        // A byte that is not UTF-8, in a value and in a bare name.
+        {"{matchSettings:{duration:\"\xff\"}}", ChampionshipSettings::DEFAULTS, "not UTF-8 (byte 0xff)"},
+        {"{cpuLevel:VERY_HARD,\xc3(:1}", ChampionshipSettings::DEFAULTS, "not UTF-8 (byte 0xc3)"},
     };
     for (const Case& c : cases) {
         fs::remove(folder_ / "settings");
@@ -356,7 +361,10 @@ TEST_F(ChampionshipTest, MissingGarbageOrPartialSettingsGiveTheDefaults) {
         LogRecorder log;
         auto league = Championship::open(folder_);
         EXPECT_EQ(league->settings(), c.expected) << c.text;
-        EXPECT_EQ(!log.messages().empty(), c.warns) << c.text;
+        EXPECT_EQ(log.messages().empty(), c.warning.empty()) << c.text;
+        if (!c.warning.empty()) {
+            EXPECT_TRUE(log.contains(c.warning) && log.contains((folder_ / "settings").string())) << c.text;
+        }
         EXPECT_EQ(fs::exists(folder_ / "settings"), !c.text.empty()) << "opening never writes";
     }
 }
@@ -395,18 +403,26 @@ TEST_F(ChampionshipTest, SettingsRoundTripAndApply) {
 
 TEST_F(ChampionshipTest, OpeningRefusesMissingFilesAndCreatesNone) {
     createLeague(4).reset();
+    const auto refusal = [&] {
+        try {
+            Championship::open(folder_);
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("opened");
+    };
     for (const char* missing : {"teams", "players"}) {
         const fs::path scratch = folder_.parent_path() / "moved";
         fs::rename(folder_ / missing, scratch);
         const auto before = filesInFolder();
-        EXPECT_THROW(Championship::open(folder_), std::runtime_error) << missing;
+        EXPECT_EQ(refusal(), (folder_ / missing).string() + ": the league's " + missing + " file is missing");
         EXPECT_EQ(filesInFolder(), before) << missing;
         fs::rename(scratch, folder_ / missing);
     }
     // An empty teams file stays empty.
     const auto teams = readBytes(folder_ / "teams");
     writeBytes(folder_ / "teams", {});
-    EXPECT_THROW(Championship::open(folder_), std::runtime_error);
+    EXPECT_EQ(refusal(), (folder_ / "teams").string() + ": the league's teams file is empty");
     EXPECT_EQ(fs::file_size(folder_ / "teams"), 0u);
     writeBytes(folder_ / "teams", teams);
     EXPECT_NO_THROW(Championship::open(folder_));
@@ -420,17 +436,34 @@ TEST_F(ChampionshipTest, UnplayableLeaguesAreRefused) {
         bytes[1 + static_cast<std::size_t>(team) * 306 + 240] = flag;  // low byte of the flag word
         return bytes;
     };
-    const std::vector<std::pair<std::string, std::vector<std::uint8_t>>> cases{
-        {"no teams", {1}},
-        {"odd count", std::vector<std::uint8_t>(teams.begin(), teams.begin() + 1 + 3 * 306)},
-        {"two user teams", withFlag(2, 1)},
-        {"no user team", withFlag(1, 0)},
-        {"cut inside a record", std::vector<std::uint8_t>(teams.begin(), teams.end() - 10)},
-        {"other version", [&] { auto b = teams; b[0] = 0; return b; }()},
+    struct Case {
+        std::string what;
+        std::vector<std::uint8_t> bytes;
+        std::string reason;  // part of the message, which also names the folder or file
     };
-    for (const auto& [what, bytes] : cases) {
-        writeBytes(folder_ / "teams", bytes);
-        EXPECT_THROW(Championship::open(folder_), std::runtime_error) << what;
+    const Case cases[] = {
+        {"no teams", {1}, "the league has no teams"},
+        {"odd count", std::vector<std::uint8_t>(teams.begin(), teams.begin() + 1 + 3 * 306),
+         "odd number of teams (3)"},
+        {"two user teams", withFlag(2, 1), "2 user teams"},
+        {"no user team", withFlag(1, 0), "0 user teams"},
+        {"cut inside a record", std::vector<std::uint8_t>(teams.begin(), teams.end() - 10), "ends inside record 3"},
+        {"other version", [&] { auto b = teams; b[0] = 0; return b; }(), "version 0"},
+    };
+    for (const Case& c : cases) {
+        writeBytes(folder_ / "teams", c.bytes);
+        try {
+            Championship::open(folder_);
+            ADD_FAILURE() << c.what << " was opened";
+        } catch (const std::runtime_error& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(folder_.string()), std::string::npos) << message;
+            EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        }
+        // The slot list retries a damaged slot again and again: each refusal closes its files.
+        const int before = test::openDescriptorCount();
+        for (int i = 0; i < 100; ++i) EXPECT_THROW(Championship::open(folder_), std::runtime_error);
+        EXPECT_EQ(test::openDescriptorCount(), before) << c.what;
     }
     writeBytes(folder_ / "teams", teams);
     EXPECT_NO_THROW(Championship::open(folder_));
@@ -508,6 +541,50 @@ TEST_F(ChampionshipTest, FailedWritesAreReportedAndLeaveTheOldFiles) {
     EXPECT_EQ(filesInFolder(), (std::set<std::string>{"info", "players", "results", "settings", "teams"}));
     // In memory the result counts all the same.
     EXPECT_TRUE(league->schedule().fixtures()[2].hasResult());
+}
+
+TEST_F(ChampionshipTest, FailedFlushOrRenameKeepsTheOldFilesAndLeavesNoTemporary) {
+    using Call = test::FailingSync::Call;
+    for (const Call call : {Call::Flush, Call::Rename}) {
+        fs::remove_all(folder_);
+        auto league = createLeague(4);
+        ASSERT_TRUE(league->finishMatchDay());
+        ASSERT_TRUE(league->writeInfo());
+        const auto info = readBytes(folder_ / "info");
+        const auto settings = readBytes(folder_ / "settings");
+        const auto results = readBytes(folder_ / "results");
+        league->settings().cpuLevel = CpuLevel::VERY_HARD;
+        std::string infoError, settingsError, dayError;
+        bool infoSaved = true, settingsSaved = true, daySaved = true;
+        {
+            test::FailingSync failing(call);
+            daySaved = league->finishMatchDay(&dayError);
+            infoSaved = league->writeInfo(&infoError);
+            settingsSaved = league->writeSettings(&settingsError);
+        }
+        const std::string verb = call == Call::Flush ? "cannot flush " : "cannot replace ";
+        const std::string io = std::string(": ") + std::strerror(EIO);
+        EXPECT_FALSE(infoSaved);
+        EXPECT_FALSE(settingsSaved);
+        EXPECT_EQ(infoError, verb + (folder_ / "info").string() + io);
+        EXPECT_EQ(settingsError, verb + (folder_ / "settings").string() + io);
+        EXPECT_EQ(readBytes(folder_ / "info"), info);
+        EXPECT_EQ(readBytes(folder_ / "settings"), settings);
+        EXPECT_EQ(filesInFolder(), (std::set<std::string>{"info", "players", "results", "settings", "teams"}));
+        if (call == Call::Flush) {
+            // The match day's results are stored whole or not at all.
+            EXPECT_FALSE(daySaved);
+            EXPECT_EQ(dayError, "cannot flush " + (folder_ / "results").string() + io);
+            EXPECT_EQ(readBytes(folder_ / "results"), results);
+            EXPECT_EQ(Championship::open(folder_)->currentMatchDayIndex(), 1);
+        } else {
+            EXPECT_TRUE(daySaved) << "an append renames nothing";
+            EXPECT_EQ(readBytes(folder_ / "results").size(), results.size() + 2 * ChampionshipFiles::kResultSize);
+            EXPECT_EQ(Championship::open(folder_)->currentMatchDayIndex(), 2);
+        }
+        // In memory the match day counts all the same.
+        EXPECT_EQ(league->currentMatchDayIndex(), 2);
+    }
 }
 
 TEST_F(ChampionshipTest, InfoHoldsTheCompletedMatchDays) {

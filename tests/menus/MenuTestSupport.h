@@ -40,9 +40,10 @@ public:
     void setCursorCatched(bool c) override { catched = c; }
     bool isCursorCatched() const override { return catched; }
     void requestQuit() override { quitRequested = true; }
-    void setInputProcessor(InputProcessor* p) override { processor = p; }
-    InputProcessor* inputProcessor() const override { return processor; }
-    void postRunnable(std::function<void()> task) override { tasks.post(std::move(task)); }
+    void setInputProcessor(InputProcessor* p) override {
+        processor = p;
+        Application::setInputProcessor(p);
+    }
 
     float frameTime = 1.f / 60.f;
     int windowWidth = 1280;
@@ -50,7 +51,6 @@ public:
     bool catched = false;
     bool quitRequested = false;
     InputProcessor* processor = nullptr;
-    RenderTaskQueue tasks;
 };
 
 // Hears what the menus ask of the music.

@@ -295,7 +295,7 @@ TEST_F(GameSettingsStoreTest, EntityDeclarationsAndBrokenXmlAreRefused) {
         EXPECT_EQ(store().load(config), GameSettings::copyOfDefaults()) << text;
         EXPECT_TRUE(config.firstStart) << text;
         EXPECT_FALSE(fs::exists(dataDir_ / "generalSettings")) << text;
-        EXPECT_FALSE(log.messages().empty()) << text;
+        EXPECT_TRUE(log.contains(oldStore().string())) << text;  // the warning names the file
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Scratch folders, a log recorder and a write-failure switch shared by the tests that read
-// and write files.
+// Scratch folders, a log recorder, write-failure switches and a descriptor count shared by
+// the tests that read and write files.
 
 #include <csignal>
 #include <filesystem>
@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cerrno>
+
+#include "core/support/FileIO.h"
 #include "core/support/Log.h"
 
 namespace tv::test {
@@ -75,5 +78,38 @@ private:
     rlimit old_{};
     void (*oldHandler_)(int) = nullptr;
 };
+
+// While it lives, the flush to disk or the rename of atomic writes and appends fails with
+// EIO, as a full or failing disk makes them fail.
+class FailingSync {
+public:
+    enum class Call { Flush, Rename };
+    explicit FailingSync(Call call) : saved_(fileSyncCalls()) {
+        if (call == Call::Flush) {
+            fileSyncCalls().flush = [](int) {
+                errno = EIO;
+                return -1;
+            };
+        } else {
+            fileSyncCalls().rename = [](const char*, const char*) {
+                errno = EIO;
+                return -1;
+            };
+        }
+    }
+    ~FailingSync() { fileSyncCalls() = saved_; }
+    FailingSync(const FailingSync&) = delete;
+    FailingSync& operator=(const FailingSync&) = delete;
+
+private:
+    FileSyncCalls saved_;
+};
+
+// The descriptors this process holds open.
+inline int openDescriptorCount() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+}
 
 }  // namespace tv::test

@@ -117,6 +117,19 @@ TEST_F(ButtonFrames, ACancelledTouchFocusOrADisabledButtonGivesNoClick) {
          });
 }
 
+TEST_F(ButtonFrames, AButtonTakenOffTheStageMidPressEndsThePressAndWorksWhenBack) {
+    stage->touchDown(150, 180, 0, Buttons::LEFT);
+    ASSERT_TRUE(button->isPressed());
+    button->remove();
+    EXPECT_FALSE(button->isPressed());
+    EXPECT_FALSE(stage->hasTouchFocus(*button));
+    stage->touchUp(150, 180, 0, Buttons::LEFT);
+    stage->addActor(*button);
+    stage->touchDown(150, 180, 0, Buttons::LEFT);
+    stage->touchUp(150, 180, 0, Buttons::LEFT);
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(ButtonFrames, AProgrammaticClickActsLikeAClickUnlessDisabled) {
     int clicks = 0;
     button->addListener(std::make_unique<ClickHandler>([&] { ++clicks; }));

@@ -164,10 +164,9 @@ TEST_F(GfxWindow, DrawsSheetsKitAndText) {
     menuFont->draw(batch, "Torvanta \xc5\x81\xc3\xb3\x64\xc5\xba ZA\xc5\xbb\xc3\x93\xc5\x81\xc4\x86 \xee\x84\x81 \xee\x84\x82 "
                           "\xee\x84\x83 \xee\x84\x84 \xee\x84\x8b\xee\x84\x8b\xee\x84\x8a \xe2\x89\xa4\xe2\x89\xa4\xe2\x89\xa5",
                    10.f, 230.f);
-    hudFont->setScale(4.f);
+    // The HUD font at the size it is made for (720 lines).
     hudFont->setColor(1.f, 1.f, 0.6f, 1.f);
     hudFont->draw(batch, "45+2'  1 : 0  M\xc3\xbcller", 10.f, 170.f);
-    hudFont->setScale(1.f);
     // A green capital I: its stem is solid, so its middle shows the text colour.
     menuFont->setColor(0.f, 1.f, 0.f, 1.f);
     const GlyphLayout& layout = menuFont->draw(batch, "I", 900.f, 100.f);
@@ -380,7 +379,7 @@ void drawScene(GlWindow& window, const std::string& surface) {
     SpriteBatch hud(200);
     std::unique_ptr<BitmapFont> font = BitmapFont::fromAsset("fonts/ingame.fnt");
     font->data().setLineHeight(font->data().unscaledLineHeight() + 5.f);
-    font->setScale(0.01f * 720.f);
+    font->setFilter(TextureFilter::Linear, TextureFilter::Linear);
     hud.begin();
     glm::vec3 above = camera.project({30.f, 12.f, 0.f});
     float r = 1280.f * 0.008f;

@@ -16,12 +16,14 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/vec3.hpp>
 
 #include "core/ball/Ball.h"
 #include "core/support/GameConfig.h"
 #include "core/match/GameCore.h"
 #include "core/match/MatchCamera.h"
+#include "core/match/MatchClock.h"
 #include "core/match/MatchState.h"
 #include "core/match/MatchStats.h"
 #include "core/players/MatchTeam.h"
@@ -31,9 +33,11 @@
 #include "core/match/StepModes.h"
 #include "hud/HudTestSupport.h"
 #include "platform/files/Files.h"
+#include "platform/gfx/BitmapFont.h"
 #include "platform/gfx/GlCheck.h"
 #include "platform/window/Screenshot.h"
 #include "platform/gfx/ShaderProgram.h"
+#include "platform/gfx/SpriteBatch.h"
 #include "platform/gfx/Texture.h"
 #include "view/render/GameCamera.h"
 #include "view/hud/HudText.h"
@@ -82,6 +86,64 @@ private:
     int x0_, y0_, w_ = 0, h_ = 0;
     Pixmap pixels_;
 };
+
+// What the HUD font draws brighter than its dark ring, cut to the box round it.
+struct Ink {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> on;  // rows from the top
+};
+
+bool lit(const std::uint8_t* p) { return std::max({p[0], p[1], p[2]}) > 60; }
+
+// The ink between columns x0 and x1 of a read rectangle.
+Ink inkBetween(const Pixmap& pixels, int x0, int x1) {
+    int top = pixels.height, bottom = -1;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (lit(&pixels.rgba[static_cast<std::size_t>((y * pixels.width + x) * 4)])) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    Ink ink;
+    if (bottom < top) return ink;
+    ink.width = x1 - x0;
+    ink.height = bottom - top + 1;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            ink.on.push_back(lit(&pixels.rgba[static_cast<std::size_t>((y * pixels.width + x) * 4)]) ? 1 : 0);
+        }
+    }
+    return ink;
+}
+
+// Runs of columns with ink, left to right: one per glyph or group of touching glyphs.
+std::vector<std::pair<int, int>> inkRuns(const Pixmap& pixels) {
+    std::vector<std::pair<int, int>> runs;
+    int start = -1;
+    for (int x = 0; x <= pixels.width; ++x) {
+        bool any = false;
+        for (int y = 0; x < pixels.width && y < pixels.height && !any; ++y) {
+            any = lit(&pixels.rgba[static_cast<std::size_t>((y * pixels.width + x) * 4)]);
+        }
+        if (any && start < 0) start = x;
+        if (!any && start >= 0) {
+            runs.emplace_back(start, x);
+            start = -1;
+        }
+    }
+    return runs;
+}
+
+// The same picture, pixel for pixel (a glyph's soft edge may differ by a pixel or two).
+bool sameInk(const Ink& a, const Ink& b) {
+    if (a.width != b.width || a.height != b.height || a.on.empty()) return false;
+    int differ = 0;
+    for (std::size_t i = 0; i < a.on.size(); ++i) differ += a.on[i] != b.on[i] ? 1 : 0;
+    return differ <= static_cast<int>(a.on.size()) / 100;
+}
 
 bool isRed(const Rgb& c) { return c.r > 120 && c.r > c.g + 60 && c.r > c.b + 60; }
 bool isGrass(const Rgb& c) { return c.g > c.r + 10 && c.g > c.b + 10; }
@@ -235,8 +297,8 @@ TEST_F(MatchWindow, OpenPlayGoalFadeAndReplay) {
         const Patch world(kWidth / 2, kHeight / 2, 20);
         EXPECT_EQ(world.count(isBlack), 41 * 41) << "the world is hidden";
         EXPECT_EQ(std::string(view_->scoreDisplay().text()), "0 : 0");
-        // HUD letters are 5 font pixels tall at 7.2 screen pixels each, under a 1 pixel
-        // outline: their bodies are centred about 25 pixels below the top line.
+        // The HUD's capitals hang from the top line, about 22 pixels tall in their ring at
+        // 720 lines: the patches below reach over them.
         const float top = view_->hudLayout().topLine();
         const Patch homeNumber(kWidth / 2 - 40, static_cast<int>(top) - 25, 20);
         EXPECT_GT(homeNumber.count(isRed), 40) << "home number in the home colour";
@@ -350,6 +412,73 @@ TEST_F(BreakWindow, HalfTimeSummary) {
     // The home values, in red, left of the labels.
     const Patch homeValues(kWidth / 2 - 260, kHeight / 2, 120);
     EXPECT_GT(homeValues.count(isRed), 60) << "home values";
+}
+
+// What the heads-up display draws, not only the text it holds: after a 2 : 1 the home place
+// shows a 2 and the away place a 1, each in its side's colour, and the clock shows the
+// clock's minute. Each is compared with the same text drawn alone by the HUD font.
+TEST_F(BreakWindow, ScoreAndClockDrawTheirDigitsAtTheirPlaces) {
+    // Halves of 4 s: a two-digit minute comes in well under a second.
+    int n = 0;
+    while (core().clock().minute() < 12 && n < 600) {
+        frame();
+        ++n;
+    }
+    ASSERT_FALSE(core().isState(MatchStateId::PERIOD_END));
+    ASSERT_GE(core().clock().minute(), 12);
+    MatchStats& stats = core().stats();
+    stats.addGoal(core().teams().team(0));
+    stats.addGoal(core().teams().team(0));
+    stats.addGoal(core().teams().team(1));
+    view_->setFade(1.f);
+    core().render();
+    glFinish();
+    save("score_2_1.png");
+    int minutes = 0, stoppage = 0;
+    MatchClockDisplay::shownTime(core().clock().period(), core().clock().minute(), minutes, stoppage);
+    ASSERT_EQ(stoppage, 0);
+    const std::string clockText = std::to_string(minutes) + "'";
+
+    const HudLayout& layout = view_->hudLayout();
+    const int top = static_cast<int>(std::round(layout.topLine()));
+    const int band = static_cast<int>(view_->hudFont().capHeight()) + 12;
+    const Pixmap score = readFramebuffer(kWidth / 2 - 200, top - band + 6, 400, band);
+    const Pixmap clock = readFramebuffer(kWidth - 300, top - band + 6, 300, band);
+    const std::vector<std::pair<int, int>> scoreRuns = inkRuns(score);
+    ASSERT_EQ(scoreRuns.size(), 3u) << "home number, separator, away number";
+    const Ink home = inkBetween(score, scoreRuns[0].first, scoreRuns[0].second);
+    const Ink away = inkBetween(score, scoreRuns[2].first, scoreRuns[2].second);
+    const std::vector<std::pair<int, int>> clockRuns = inkRuns(clock);
+    ASSERT_FALSE(clockRuns.empty());
+    const Ink shownClock = inkBetween(clock, clockRuns.front().first, clockRuns.back().second);
+
+    // The references, drawn one by one on black by a font of their own.
+    std::unique_ptr<BitmapFont> font = BitmapFont::fromAsset(MatchView::kHudFont);
+    font->setFilter(TextureFilter::Linear, TextureFilter::Linear);
+    SpriteBatch batch(100);
+    batch.setProjectionMatrix(glm::ortho(0.f, static_cast<float>(kWidth), 0.f, static_cast<float>(kHeight), 0.f, 1.f));
+    const auto reference = [&](const std::string& text, const Color& colour) {
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        batch.begin();
+        font->setColor(colour);
+        font->draw(batch, text, 100.f, 400.f);
+        batch.end();
+        glFinish();
+        const Pixmap drawn = readFramebuffer(90, 400 - band + 6, 300, band);
+        const std::vector<std::pair<int, int>> runs = inkRuns(drawn);
+        return runs.empty() ? Ink{} : inkBetween(drawn, runs.front().first, runs.back().second);
+    };
+    const Color homeColour = ScoreDisplay::numberColourOf(core().teams().team(0).mainColour());
+    const Color awayColour = ScoreDisplay::numberColourOf(core().teams().team(1).mainColour());
+    const Color white{1.f, 1.f, 1.f, 1.f};
+    EXPECT_TRUE(sameInk(home, reference("2", homeColour))) << "a 2 at the home place";
+    EXPECT_FALSE(sameInk(home, reference("1", homeColour)));
+    EXPECT_TRUE(sameInk(away, reference("1", awayColour))) << "a 1 at the away place";
+    EXPECT_FALSE(sameInk(away, reference("2", awayColour)));
+    EXPECT_FALSE(sameInk(away, reference("1", homeColour))) << "the away number in the away colour";
+    EXPECT_TRUE(sameInk(shownClock, reference(clockText, white))) << "the clock shows " << clockText;
+    EXPECT_FALSE(sameInk(shownClock, reference(std::to_string(minutes + 1) + "'", white)));
 }
 
 // A pad on the home side: the player it holds gets the pulsing marker over it.

@@ -342,6 +342,84 @@ TEST_F(WorldRender, SurfaceTexturesReloadOnlyWhenTheSurfaceChanges) {
     EXPECT_LT(dirtAgainstGrass(PitchSurface::PLASTIC), 30);
 }
 
+// Each surface reads as its own by its pixels over the near penalty area: the grass colour,
+// the goal mouth (brown on mud, none on plastic), bare mud spread over the muddy pitch and
+// standing water only on the wet one.
+TEST_F(WorldRender, EachSurfaceIsToldApartByItsPixels) {
+    struct Look {
+        PitchSurface surface;
+        Rgb grass;      // mean of the grass pixels
+        Rgb mouth;      // mean round the goal mouth's centre
+        int mud = 0;    // brown pixels away from the goal mouth
+        int water = 0;  // grey-blue pixels
+    };
+    std::vector<Look> looks;
+    for (PitchSurface surface : kPitchSurfaces) {
+        GameConfig::get().pitchSurface = surface;
+        renderer_->prepare(looks_);
+        draw();
+        Look look{surface};
+        const Pixmap all = readFramebuffer(0, 0, kWidth, kHeight);
+        const glm::vec3 mouth = project({34.f, 3.5f, 0.f});
+        const glm::vec3 areaEdge = project({34.f, 16.5f, 0.f});  // away from the goal mouth beyond this
+        long grass[3] = {0, 0, 0}, mouthSum[3] = {0, 0, 0};
+        int grassCount = 0, mouthCount = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const std::uint8_t* p = &all.rgba[static_cast<std::size_t>((y * kWidth + x) * 4)];
+                const int r = p[0], g = p[1], b = p[2];
+                const int windowY = kHeight - 1 - y;  // the pixmap's rows run from the top
+                if (std::abs(x - static_cast<int>(mouth.x)) <= 12 &&
+                    std::abs(windowY - static_cast<int>(mouth.y)) <= 12) {
+                    mouthSum[0] += r;
+                    mouthSum[1] += g;
+                    mouthSum[2] += b;
+                    ++mouthCount;
+                }
+                if (g > r + 10 && g > b + 10) {
+                    grass[0] += r;
+                    grass[1] += g;
+                    grass[2] += b;
+                    ++grassCount;
+                }
+                if (windowY < static_cast<int>(areaEdge.y) && r > g + 4 && g > b) ++look.mud;
+                if (b > g - 12 && b > r + 5 && r + g + b < 540) ++look.water;
+            }
+        }
+        ASSERT_GT(grassCount, kWidth * kHeight / 2) << name(surface);
+        look.grass = {static_cast<int>(grass[0] / grassCount), static_cast<int>(grass[1] / grassCount),
+                      static_cast<int>(grass[2] / grassCount)};
+        look.mouth = {static_cast<int>(mouthSum[0] / mouthCount), static_cast<int>(mouthSum[1] / mouthCount),
+                      static_cast<int>(mouthSum[2] / mouthCount)};
+        looks.push_back(look);
+    }
+    const auto& normal = looks[static_cast<std::size_t>(ordinal(PitchSurface::NORMAL))];
+    const auto& wet = looks[static_cast<std::size_t>(ordinal(PitchSurface::WET))];
+    const auto& muddy = looks[static_cast<std::size_t>(ordinal(PitchSurface::MUDDY))];
+    const auto& plastic = looks[static_cast<std::size_t>(ordinal(PitchSurface::PLASTIC))];
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        for (std::size_t j = i + 1; j < looks.size(); ++j) {
+            const Rgb& a = looks[i].grass;
+            const Rgb& b = looks[j].grass;
+            EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 8)
+                << name(looks[i].surface) << " and " << name(looks[j].surface) << " grass";
+        }
+    }
+    // A muddy goal mouth is brown earth, not grey.
+    EXPECT_GT(muddy.mouth.r, muddy.mouth.g + 8);
+    EXPECT_GT(muddy.mouth.g, muddy.mouth.b + 8);
+    // Plastic wears nowhere: its goal mouth is grass.
+    EXPECT_GT(plastic.mouth.g, plastic.mouth.r + 30);
+    EXPECT_EQ(plastic.mud, 0);
+    // Bare patches beyond the penalty area on mud only; standing water on the wet pitch only.
+    EXPECT_GT(muddy.mud, 600);
+    EXPECT_LT(normal.mud, muddy.mud / 20);
+    EXPECT_GT(wet.water, 2000);
+    for (const Look* dry : {&normal, &muddy, &plastic}) EXPECT_LT(dry->water, wet.water / 20) << name(dry->surface);
+    // Wet grass is darker than dry.
+    EXPECT_LT(wet.grass.sum(), normal.grass.sum());
+}
+
 TEST_F(WorldRender, AFrameAllocatesNothingAfterWarmUp) {
     for (int i = 0; i < 11; ++i) {
         place(0, i, {10.f + 4.f * static_cast<float>(i), 20.f, 0.f}, 0.3f * static_cast<float>(i), i % 4);

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "Canvas.h"
-#include "PixelFont.h"
 
 namespace tv::art {
 
@@ -359,7 +358,6 @@ void makeFonts(const std::filesystem::path& assets, const std::filesystem::path&
                const std::filesystem::path& preview) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) die("cannot start FreeType");
-    makePixelFont(assets, preview);
 
     FontSpec menu;
     menu.fontFile = "DejaVuSans-Bold.ttf";

@@ -1,7 +1,7 @@
 #pragma once
 // The game's fonts: the menu font "data/fonts/menu.fnt", DejaVu Sans rasterised with
 // FreeType for U+0020..U+017F plus the game's own symbols drawn here (pad buttons, stars,
-// kit layers, bar cells), and the HUD font "fonts/ingame.fnt" from PixelFont.
+// kit layers, bar cells). The HUD fonts are HudFont's.
 
 #include <filesystem>
 

@@ -1,5 +1,5 @@
 // Draws every picture and font of the match view: art <assets folder> [--preview <folder>].
-// All of it is procedural (the menu font's letterforms come from DejaVu Sans), and the same
+// All of it is procedural (the fonts' letterforms come from DejaVu Sans), and the same
 // inputs give the same files byte for byte.
 
 #include <cstdio>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Fonts.h"
+#include "HudFont.h"
 #include "Pitches.h"
 #include "Players.h"
 #include "Sprites.h"
@@ -28,5 +29,6 @@ int main(int argc, char** argv) {
     tv::art::makeSprites(assets);
     tv::art::makePitches(assets);
     tv::art::makeFonts(assets, fontDir, preview);
+    tv::art::makeHudFonts(assets, fontDir, preview);
     return 0;
 }

@@ -14,7 +14,9 @@ namespace tv::ui {
 Actor::Actor() = default;
 
 Actor::~Actor() {
+    // Half destroyed, the actor gets no more events: its references go silently.
     forgetStageReferences();
+    stage_ = nullptr;
     if (parent_) parent_->removeActor(*this);
 }
 
@@ -298,7 +300,7 @@ void Actor::sizeChanged() { invalidate(); }
 
 void Actor::setStage(Stage* stage) {
     if (stage_ == stage) return;
-    if (stage_) stage_->unfocus(*this);
+    if (stage_) stage_->actorLeaving(*this);
     stage_ = stage;
 }
 

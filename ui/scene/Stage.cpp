@@ -200,6 +200,11 @@ void Stage::unfocus(Actor& actor) {
     }
 }
 
+void Stage::actorLeaving(Actor& actor) {
+    cancelFocusEntries([](const TouchFocus& f, const void* a) { return f.listenerActor == a; }, &actor);
+    unfocus(actor);
+}
+
 void Stage::forgetListener(const EventListener& listener) {
     std::erase_if(touchFocuses_, [&](const TouchFocus& f) { return f.listener == &listener; });
 }

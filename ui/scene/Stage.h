@@ -86,9 +86,12 @@ public:
     bool hasTouchFocus(const Actor& actor) const;  // some pointer's focus lies on the actor
     Actor* getMouseOverActor(int pointer) const;
 
-    // Drops every reference to the actor (focus, touch focus, hover); called when an actor
-    // leaves the stage or is destroyed.
+    // Drops every reference to the actor (focus, touch focus, hover) without telling its
+    // listeners; called when an actor is destroyed.
     void unfocus(Actor& actor);
+    // The actor leaves the stage alive: its touch-focus listeners get a cancelling touchUp
+    // (a press in progress ends without a click), then every reference goes.
+    void actorLeaving(Actor& actor);
     // Drops the touch focus entries of a listener that goes away.
     void forgetListener(const EventListener& listener);
 

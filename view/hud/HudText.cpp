@@ -1,5 +1,7 @@
 #include "view/hud/HudText.h"
 
+#include <cmath>
+
 #include "platform/gfx/BitmapFont.h"
 #include "view/hud/MatchClockDisplay.h"
 
@@ -47,7 +49,7 @@ void HudText::relayout() {
     const GlyphLayout& laid = cache_.setText(text_, 0.f, 0.f);
     const float clockLeft = neighbour_ ? neighbour_->fixedLeft() : layout_.width;
     const Placement at = place(anchor_, layout_, laid.width, font_.capHeight(), clockLeft);
-    cache_.setPosition(at.x, at.capTop);
+    cache_.setPosition(std::round(at.x), std::round(at.capTop));  // whole pixels: crisp
     font_.setScale(scale);
     laidOutWidth_ = layout_.width;
     laidOutHeight_ = layout_.height;

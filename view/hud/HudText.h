@@ -22,17 +22,19 @@ enum class HudAnchor : int { BOTTOM_LEFT = 0, TOP_CENTER, TOP_LEFT, BESIDES_TIME
 // refreshes it every frame, so a window resize needs no extra call.
 struct HudLayout {
     static constexpr float kEdgeGap = 0.02f;     // of the screen height, inside the margin
-    static constexpr float kFontScale = 0.01f;   // font scale per pixel of screen height
 
     float width = 0.f;     // pixels
     float height = 0.f;    // pixels
     float overscan = 0.f;  // 0..1
+    // The screen height the HUD font is drawn pixel for pixel at; the font scales with the
+    // screen height from there.
+    float fontLines = 720.f;
 
     // The overscan margins every piece keeps from the screen edges.
     float marginX() const { return 0.1f * width * overscan; }
     float marginY() const { return 0.1f * height * overscan; }
     float gap() const { return kEdgeGap * height; }
-    float fontScale() const { return kFontScale * height; }
+    float fontScale() const { return fontLines > 0.f ? height / fontLines : 1.f; }
     // Cap top of the text lines along the top edge.
     float topLine() const { return height - marginY() - gap(); }
 };

@@ -1,6 +1,7 @@
 #include "view/hud/MatchClockDisplay.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/match/GameCore.h"
 #include "core/match/MatchClock.h"
@@ -77,7 +78,7 @@ void MatchClockDisplay::relayout() {
     // make the text wider than "000'"; the box then grows to the left, never past the edge.
     const float right = layout_.width - layout_.marginX() - layout_.gap();
     fixedLeft_ = right - std::max(width000_ * scale, laid.width);
-    cache_.setPosition(right - laid.width, layout_.topLine());
+    cache_.setPosition(std::round(right - laid.width), std::round(layout_.topLine()));  // whole pixels: crisp
     laidOutWidth_ = layout_.width;
     laidOutHeight_ = layout_.height;
     ++rebuilds_;

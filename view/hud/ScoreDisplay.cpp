@@ -1,6 +1,7 @@
 #include "view/hud/ScoreDisplay.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "core/match/GameCore.h"
@@ -71,11 +72,13 @@ void ScoreDisplay::relayout() {
     const float separatorWidth = separator_.setText(kSeparator, 0.f, 0.f).width;
     const float awayWidth = away_.setText(numbers_[1].view(), 0.f, 0.f).width;
     font_.setScale(sx, sy);
-    const float left = (layout_.width - (homeWidth + separatorWidth + awayWidth)) / 2.f;
-    const float top = layout_.topLine();
+    // Whole pixels: the font is drawn at or near its own size, and a half-pixel offset
+    // would blur it.
+    const float left = std::round((layout_.width - (homeWidth + separatorWidth + awayWidth)) / 2.f);
+    const float top = std::round(layout_.topLine());
     home_.setPosition(left, top);
-    separator_.setPosition(left + homeWidth, top);
-    away_.setPosition(left + homeWidth + separatorWidth, top);
+    separator_.setPosition(std::round(left + homeWidth), top);
+    away_.setPosition(std::round(left + homeWidth + separatorWidth), top);
     laidOutWidth_ = layout_.width;
     laidOutHeight_ = layout_.height;
     dirty_ = false;

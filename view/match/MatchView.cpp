@@ -254,9 +254,13 @@ MatchView::MatchView(const Context& context)
     overlayShapes_ = std::make_unique<ShapeRenderer>();
     hudBatch_ = std::make_unique<SpriteBatch>();
 
-    hudFont_ = BitmapFont::fromAsset("fonts/ingame.fnt");
+    // Chosen once for the screen the view starts on; a resize afterwards scales it.
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    layout_.fontLines = hudFontLines(static_cast<float>(viewport[3]));
+    hudFont_ = BitmapFont::fromAsset(layout_.fontLines == kLargeHudFontLines ? kLargeHudFont : kHudFont);
     hudFont_->data().setLineHeight(hudFont_->data().unscaledLineHeight() + kLineHeightRaise);
-    overlayFont_ = BitmapFont::fromAsset("data/fonts/menu.fnt");
+    hudFont_->setFilter(TextureFilter::Linear, TextureFilter::Linear);
 
     markerSheet_ = std::make_unique<Texture>(Texture::fromAsset("gfx/spritesA.png"));
     markerSheet_->setFilter(TextureFilter::Linear, TextureFilter::Linear);
@@ -274,7 +278,7 @@ MatchView::MatchView(const Context& context)
     refreshLayout();
     scoreDisplay_ = std::make_unique<ScoreDisplay>(*hudFont_, core_, layout_);
     clockDisplay_ = std::make_unique<MatchClockDisplay>(*hudFont_, core_, layout_);
-    statisticsOverlay_ = std::make_unique<StatisticsOverlay>(*overlayFont_, core_, layout_);
+    statisticsOverlay_ = std::make_unique<StatisticsOverlay>(*hudFont_, core_, layout_);
     possessionText_ =
         std::make_unique<HudText>(core_, *hudFont_, layout_, context.virtualPadOnly ? clockDisplay_.get() : nullptr);
     radar_ = std::make_unique<RadarRenderer>(core_, layout_);
@@ -285,6 +289,10 @@ MatchView::MatchView(const Context& context)
 }
 
 MatchView::~MatchView() { dispose(); }
+
+float MatchView::hudFontLines(float screenHeight) {
+    return screenHeight > (kHudFontLines + kLargeHudFontLines) / 2.f ? kLargeHudFontLines : kHudFontLines;
+}
 
 void MatchView::attach() {
     liveSnapshot_ = std::make_unique<FrameSnapshot>();
@@ -340,7 +348,6 @@ void MatchView::dispose() {
     overlayShapes_.reset();
     if (onScreenControlsRenderer_) onScreenControlsRenderer_->dispose();
     onScreenControlsRenderer_.reset();
-    overlayFont_.reset();
     markerRegion_.reset();
     markerSheet_.reset();
 }
@@ -483,7 +490,7 @@ void MatchView::drawStateMessage() {
     const float sy = hudFont_->data().scaleY();
     hudFont_->setScale(layout_.fontScale());
     hudFont_->setColor(1.f, 1.f, 1.f, a);
-    hudFont_->draw(*hudBatch_, *message, 0.f, 0.3f * layout_.height, layout_.width, HAlign::Center);
+    hudFont_->draw(*hudBatch_, *message, 0.f, std::round(0.3f * layout_.height), layout_.width, HAlign::Center);
     hudFont_->setColor(1.f, 1.f, 1.f, 1.f);
     hudFont_->setScale(sx, sy);
 }
@@ -525,7 +532,7 @@ void MatchView::renderReplay() {
     const float sy = hudFont_->data().scaleY();
     hudFont_->setScale(layout_.fontScale());
     hudFont_->setColor(1.f, 1.f, 1.f, blink);
-    hudFont_->draw(*hudBatch_, "R", bar.markRight - hudFont_->textWidth("R"), bar.markTop);
+    hudFont_->draw(*hudBatch_, "R", std::round(bar.markRight - hudFont_->textWidth("R")), std::round(bar.markTop));
     hudFont_->setColor(1.f, 1.f, 1.f, 1.f);
     hudFont_->setScale(sx, sy);
     drawOnScreenControls();

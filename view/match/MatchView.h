@@ -147,6 +147,13 @@ class MatchView : public MatchDisplay {
 public:
     static constexpr int kWorldSprites = 100;
     static constexpr float kLineHeightRaise = 5.f;  // pixels added to the HUD font's line height
+    // The HUD fonts and the screen heights they are drawn pixel for pixel at.
+    static constexpr const char* kHudFont = "fonts/ingame.fnt";
+    static constexpr float kHudFontLines = 720.f;
+    static constexpr const char* kLargeHudFont = "fonts/ingame1080.fnt";
+    static constexpr float kLargeHudFontLines = 1080.f;
+    // The font made for the screen height nearest to the given one.
+    static float hudFontLines(float screenHeight);
 
     struct Context {
         GameCore* core = nullptr;
@@ -190,6 +197,7 @@ public:
     const HudLayout& hudLayout() const { return layout_; }
     const RadarRenderer& radar() const { return *radar_; }
     bool drawsOnScreenControls() const { return onScreenControlsRenderer_ != nullptr; }
+    const BitmapFont& hudFont() const { return *hudFont_; }
 
 private:
     void bindSnapshot();
@@ -220,7 +228,6 @@ private:
     std::unique_ptr<TextureRegion> markerRegion_;
     std::unique_ptr<PlayerRenderer> playerRenderer_;
     std::unique_ptr<BitmapFont> hudFont_;
-    std::unique_ptr<BitmapFont> overlayFont_;  // the menu font, until the menu skin lends its own
 
     PlayerAnimator animator_;
     HudLayout layout_;

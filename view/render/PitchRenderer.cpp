@@ -1,5 +1,6 @@
 #include "view/render/PitchRenderer.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -39,6 +40,54 @@ Texture loadTexture(const std::string& name, TextureWrap wrap) {
     return texture;
 }
 
+// The ground and its shading in one pass: a full-screen layer blended over another costs a
+// software renderer as much as the rest of the frame together. The result is the shading
+// blended (source alpha) over the opaque ground, as two passes would give.
+constexpr const char* kGroundVertex = R"(#version 120
+attribute vec4 a_position;
+attribute vec2 a_texCoord0;
+uniform mat4 u_projTrans;
+varying vec2 v_ground;
+void main() {
+    v_ground = a_texCoord0;
+    gl_Position = u_projTrans * a_position;
+}
+)";
+
+// The ground's vertex colour is white and the frame's alpha is never read: neither is
+// carried, since every varying costs a software renderer at every pixel.
+constexpr const char* kGroundFragment = R"(#version 120
+varying vec2 v_ground;
+uniform sampler2D u_texture;
+uniform sampler2D u_shading;
+uniform vec2 u_shadingScale;
+void main() {
+    vec3 ground = texture2D(u_texture, v_ground).rgb;
+    vec4 shade = texture2D(u_shading, v_ground * u_shadingScale);
+    gl_FragColor = vec4(mix(ground, shade.rgb, shade.a), 1.0);
+}
+)";
+
+// Unit 1 holds the players' detail texture for the whole match.
+constexpr int kShadingUnit = 2;
+
+// Shading coordinates per ground coordinate: the ground's tiles span what the stretched
+// shading covers once.
+glm::vec2 shadingScale() {
+    const std::vector<PitchVertex> ground = pitch::groundVertices();
+    const std::vector<PitchVertex> shading = pitch::shadingVertices();
+    float gu = 0.f, gv = 0.f, su = 0.f, sv = 0.f;
+    for (const PitchVertex& v : ground) {
+        gu = std::max(gu, v.u);
+        gv = std::max(gv, v.v);
+    }
+    for (const PitchVertex& v : shading) {
+        su = std::max(su, v.u);
+        sv = std::max(sv, v.v);
+    }
+    return {su / gu, sv / gv};
+}
+
 // y' = 105 - y: the far goal drawn with the near goal's meshes.
 const glm::mat4 kFarGoal = glm::scale(glm::translate(glm::mat4(1.f), glm::vec3(0.f, pitch::kLength, 0.f)),
                                       glm::vec3(1.f, -1.f, 1.f));
@@ -49,7 +98,8 @@ PitchRenderer::PitchRenderer(const GameCamera& camera, const ShaderProgram& flat
                              const ShaderProgram& spriteShader)
     : camera_(camera), flatShader_(flatShader), spriteShader_(spriteShader) {
     ground_ = staticMesh(pitch::groundVertices(), texturedLayout());
-    shading_ = staticMesh(pitch::shadingVertices(), texturedLayout());
+    groundShader_ = std::make_unique<ShaderProgram>(kGroundVertex, kGroundFragment);
+    shadingScale_ = shadingScale();
     markings_ = staticMesh(pitch::markingVertices(), texturedLayout());
     net_ = staticMesh(pitch::netVertices(), texturedLayout());
     frame_ = staticMesh(pitch::goalFrameVertices(), flatLayout());
@@ -86,16 +136,20 @@ bool PitchRenderer::loadSurface(PitchSurface surface) {
 
 void PitchRenderer::draw() {
     if (!textures_) throw std::logic_error("PitchRenderer.draw: no pitch surface is loaded.");
+    groundShader_->bind();
+    groundShader_->setUniformMatrix("u_projTrans", camera_.combined);
+    groundShader_->setUniformi("u_texture", 0);
+    groundShader_->setUniformi("u_shading", kShadingUnit);
+    groundShader_->setUniformf("u_shadingScale", shadingScale_.x, shadingScale_.y);
+    glDisable(GL_BLEND);
+    textures_->shading.bind(kShadingUnit);
+    textures_->pitch.bind(0);
+    ground_->render(*groundShader_, Primitive::Triangles);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     spriteShader_.bind();
     spriteShader_.setUniformMatrix("u_projTrans", camera_.combined);
     spriteShader_.setUniformi("u_texture", 0);
-    glDisable(GL_BLEND);
-    textures_->pitch.bind(0);
-    ground_->render(spriteShader_, Primitive::Triangles);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    textures_->shading.bind(0);
-    shading_->render(spriteShader_, Primitive::Triangles);
     textures_->lines.bind(0);
     markings_->render(spriteShader_, Primitive::Triangles);
     if (dirt_) {
@@ -126,7 +180,7 @@ void PitchRenderer::drawNets() {
 
 void PitchRenderer::dispose() {
     ground_.reset();
-    shading_.reset();
+    groundShader_.reset();
     markings_.reset();
     dirt_.reset();
     net_.reset();

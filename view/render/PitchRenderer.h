@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include <glm/vec2.hpp>
+
 #include "core/ball/PitchSurface.h"
 #include "platform/gfx/Mesh.h"
 #include "platform/gfx/Texture.h"
@@ -32,8 +34,9 @@ public:
     bool loadSurface(PitchSurface surface);
     std::optional<PitchSurface> loadedSurface() const { return surface_; }
 
-    // Ground, shading, markings and dirt with the sprite shader, then the frame shadows with
-    // the flat shader. Leaves GL_BLEND on. Contract: a surface is loaded.
+    // Ground and shading in one pass, markings and dirt with the sprite shader, then the
+    // frame shadows with the flat shader. Leaves GL_BLEND on and texture unit 0 active.
+    // Contract: a surface is loaded.
     void draw();
     // Net and frame of the near goal, then of the far goal through the mirror y' = 105 - y.
     // Turns culling off and blending on.
@@ -57,7 +60,8 @@ private:
     const ShaderProgram& flatShader_;
     const ShaderProgram& spriteShader_;
     std::unique_ptr<Mesh> ground_;
-    std::unique_ptr<Mesh> shading_;
+    std::unique_ptr<ShaderProgram> groundShader_;  // ground and shading in one pass
+    glm::vec2 shadingScale_{1.f, 1.f};
     std::unique_ptr<Mesh> markings_;
     std::unique_ptr<Mesh> dirt_;
     std::unique_ptr<Mesh> net_;

@@ -29,18 +29,34 @@ constexpr float kBallShadowSize = 0.512f;   // metres, on the ground
 constexpr float kBallShadowFade = 33.f;     // metres; a higher ball casts the faintest shadow
 constexpr float kMarkerSize = 2.f;          // metres square
 
+const char* kDetailVertex = R"(#version 120
+attribute vec4 a_position;
+attribute vec4 a_color;
+attribute vec4 a_skin;
+attribute vec2 a_texCoord0;
+uniform mat4 u_projTrans;
+varying vec4 v_hair;
+varying vec4 v_skin;
+varying vec2 v_texCoords;
+void main() {
+    v_hair = a_color;
+    v_skin = a_skin;
+    v_texCoords = a_texCoord0;
+    gl_Position = u_projTrans * a_position;
+}
+)";
+
 const char* kDetailFragment = R"(#version 120
-varying vec4 v_color;
+varying vec4 v_hair;
+varying vec4 v_skin;
 varying vec2 v_texCoords;
 uniform sampler2D u_texture;
 uniform sampler2D u_hairTexture;
-uniform vec4 hairColor;
-uniform vec4 skinColor;
 void main() {
     vec4 base = texture2D(u_texture, v_texCoords);
     vec4 t = texture2D(u_hairTexture, v_texCoords);
-    vec4 c = t.r * hairColor + t.g * skinColor;
-    c.a = t.a * hairColor.a;
+    vec4 c = t.r * v_hair + t.g * v_skin;
+    c.a = t.a * v_hair.a;
     gl_FragColor = mix(base, c, c.a);
 }
 )";
@@ -141,7 +157,14 @@ SpritePlayerRenderer::SpritePlayerRenderer(const PlayerRenderer::Context& contex
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     // Detail mode with individual colours: the desktop always has both.
-    detailShader_ = std::make_unique<ShaderProgram>(ShaderProgram::defaultSpriteVertexSource(), kDetailFragment);
+    detailShader_ = std::make_unique<ShaderProgram>(kDetailVertex, kDetailFragment);
+    detailMesh_ = std::make_unique<Mesh>(
+        false, kDetailVertices, 0,
+        std::vector<VertexAttribute>{VertexAttribute::position(2), VertexAttribute::colorPacked(),
+                                     VertexAttribute{4, "a_skin", VertexAttribute::Type::UnsignedByte, true},
+                                     VertexAttribute::texCoords(0)});
+    if (detailMesh_->vertexSize() != static_cast<int>(sizeof(DetailVertex)))
+        throw std::logic_error("PlayerRenderer: the detail vertex layout does not match its type.");
     detailTexture_ = linearTexture("gfx/player_individualization.png");
     detailTexture_->bind(1);
     glActiveTexture(GL_TEXTURE0);
@@ -152,6 +175,7 @@ SpritePlayerRenderer::~SpritePlayerRenderer() = default;
 void SpritePlayerRenderer::dispose() {
     ballMesh_.reset();
     ballShader_.reset();
+    detailMesh_.reset();
     ballTexture_.reset();
     goalieTexture_.reset();
     if (pitchRenderer_) pitchRenderer_->dispose();
@@ -338,34 +362,67 @@ void SpritePlayerRenderer::drawMarkers(const FrameSnapshot& snapshot) {
 void SpritePlayerRenderer::drawPlayers(const FrameSnapshot& snapshot) {
     glDisable(GL_CULL_FACE);
     batch_.setProjectionMatrix(camera_.combined);
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool shadowPass = pass == 0;
-        if (!shadowPass) {
-            batch_.setShader(detailShader_.get());
-            detailShader_->setUniformi("u_texture", 0);
-            detailShader_->setUniformi("u_hairTexture", 1);
-            detailTexture_->bind(1);
-            glActiveTexture(GL_TEXTURE0);
+    // Shadows through the batch, all of them under every figure.
+    for (int side = 0; side < kSides; ++side) {
+        for (int index = 0; index < kSidePlayers; ++index) {
+            const std::int32_t frame = snapshot.playerFrames[side][index];
+            if (frame < 0) continue;
+            const SpriteRegion* region = index == 0 ? goalieRegions_.find(frame) : sideRegions_[side].find(frame);
+            drawSprite(*region, snapshot.playerPosition(side, index), snapshot.playerFacing[side][index], true);
         }
-        for (int side = 0; side < kSides; ++side) {
-            for (int index = 0; index < kSidePlayers; ++index) {
-                const std::int32_t frame = snapshot.playerFrames[side][index];
-                if (frame < 0) continue;
-                const int n = side * kSidePlayers + index;
-                const SpriteRegion* region =
-                    index == 0 ? goalieRegions_.find(frame) : sideRegions_[side].find(frame);
-                if (!shadowPass) {
-                    detailShader_->setUniformf("hairColor", hairColours_[n]);
-                    detailShader_->setUniformf("skinColor", skinColours_[n]);
-                }
-                drawSprite(*region, snapshot.playerPosition(side, index), snapshot.playerFacing[side][index],
-                           shadowPass);
-                // The colours are uniforms: each player is its own draw call.
-                if (!shadowPass) batch_.flush();
+    }
+    batch_.flush();
+
+    // Figures in the same order, one draw call per run of one sheet.
+    struct Run {
+        const Texture* texture = nullptr;
+        int first = 0;
+        int count = 0;
+    };
+    std::array<Run, kSides * kSidePlayers> runs{};
+    int runCount = 0;
+    int count = 0;
+    for (int side = 0; side < kSides; ++side) {
+        for (int index = 0; index < kSidePlayers; ++index) {
+            const std::int32_t frame = snapshot.playerFrames[side][index];
+            if (frame < 0) continue;
+            const int n = side * kSidePlayers + index;
+            const SpriteRegion* region = index == 0 ? goalieRegions_.find(frame) : sideRegions_[side].find(frame);
+            if (runCount == 0 || runs[static_cast<std::size_t>(runCount - 1)].texture != region->texture) {
+                runs[static_cast<std::size_t>(runCount++)] = {region->texture, count, 0};
+            }
+            runs[static_cast<std::size_t>(runCount - 1)].count += 6;
+            const std::array<SpriteVertex, 4> q = spriteQuad(*region, snapshot.playerPosition(side, index),
+                                                             snapshot.playerFacing[side][index], false,
+                                                             GameConfig::lightDirection);
+            const std::uint32_t hair = packColor(hairColours_[n]);
+            const std::uint32_t skin = packColor(skinColours_[n]);
+            for (int corner : {0, 1, 2, 0, 2, 3}) {
+                const SpriteVertex& c = q[static_cast<std::size_t>(corner)];
+                detailVertices_[static_cast<std::size_t>(count++)] = {c.x, c.y, hair, skin, c.u, c.v};
             }
         }
     }
-    batch_.setShader(&spriteShader_);
+    if (count > 0) {
+        detailMesh_->setVertices(detailVertices_.data(), static_cast<std::size_t>(count) * sizeof(DetailVertex));
+        for (int r = 0; r < runCount; ++r) {
+            const Run& run = runs[static_cast<std::size_t>(r)];
+            drawDetailRun(*run.texture, run.first, run.count);
+        }
+    }
+    spriteShader_.bind();
+}
+
+void SpritePlayerRenderer::drawDetailRun(const Texture& texture, int first, int count) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    detailShader_->bind();
+    detailShader_->setUniformMatrix("u_projTrans", camera_.combined);
+    detailShader_->setUniformi("u_texture", 0);
+    detailShader_->setUniformi("u_hairTexture", 1);
+    detailTexture_->bind(1);
+    texture.bind(0);
+    detailMesh_->render(*detailShader_, Primitive::Triangles, first, count);
 }
 
 void SpritePlayerRenderer::drawSprite(const SpriteRegion& region, const Vec3& position, float angle,

@@ -17,6 +17,7 @@
 #include "core/maths/Quaternion.h"
 #include "core/records/TeamKit.h"
 #include "core/maths/Vec3.h"
+#include "platform/gfx/Mesh.h"
 #include "platform/gfx/SpriteBatch.h"
 #include "platform/gfx/Texture.h"
 #include "platform/gfx/TextureRegion.h"
@@ -88,7 +89,20 @@ public:
     static std::optional<Color> markerColour(float deviceIndex);
 
 private:
+    // A player's quad in the detail pass: hair and skin colours ride on the vertices, so that
+    // all players of one sheet are one draw call.
+    struct DetailVertex {
+        float x = 0.f;
+        float y = 0.f;
+        std::uint32_t hair = 0;  // packColor
+        std::uint32_t skin = 0;
+        float u = 0.f;
+        float v = 0.f;
+    };
+    static constexpr int kDetailVertices = kSides * kSidePlayers * 6;
+
     void drawPlayers(const FrameSnapshot& snapshot);
+    void drawDetailRun(const Texture& texture, int first, int count);
     void drawSprite(const SpriteRegion& region, const Vec3& position, float angle, bool shadowPass);
     void drawMarkers(const FrameSnapshot& snapshot);
     void drawBall(const FrameSnapshot& snapshot, bool visible);
@@ -102,6 +116,8 @@ private:
     std::unique_ptr<BallMesh> ballMesh_;
     std::unique_ptr<ShaderProgram> ballShader_;
     std::unique_ptr<ShaderProgram> detailShader_;
+    std::unique_ptr<Mesh> detailMesh_;
+    std::array<DetailVertex, kDetailVertices> detailVertices_{};
     std::unique_ptr<Texture> ballTexture_;
     std::unique_ptr<Texture> goalieTexture_;
     std::unique_ptr<Texture> detailTexture_;

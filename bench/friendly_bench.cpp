@@ -1,0 +1,231 @@
+// One whole friendly at the default half length, computer against computer, through the
+// real program: GameApp with its real factory in a 1280 x 720 window, the match started by
+// the friendly flow from two teams of the built-in database and played to its end. Each
+// frame (steps, drawing, buffer swap) is timed in wall time, and its heap allocations are
+// counted by the replaced operator new below. Needs a display (run under Xvfb).
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "app/screens/AppScreens.h"
+#include "app/screens/MatchScreen.h"
+#include "app/shell/GameApp.h"
+#include "app/shell/GameAppFactory.h"
+#include "core/match/DesktopGameCore.h"
+#include "core/match/MatchStats.h"
+#include "core/support/GameConfig.h"
+#include "data/database/TeamDatabase.h"
+#include "data/settings/GameSettings.h"
+#include "input/devices/ControllerManager.h"
+#include "input/devices/SdlJoystickBackend.h"
+#include "menus/flows/FriendlyFlow.h"
+#include "menus/flows/FriendlyLauncher.h"
+#include "menus/framework/MenuManager.h"
+#include "platform/files/Files.h"
+#include "platform/window/Application.h"
+#include "platform/window/RenderTaskQueue.h"
+
+namespace {
+
+std::atomic<bool> gCounting{false};
+std::atomic<long> gAllocations{0};
+
+void* allocate(std::size_t size) {
+    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+
+void* allocateAligned(std::size_t size, std::align_val_t alignment) {
+    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    const std::size_t a = static_cast<std::size_t>(alignment);
+    if (void* p = std::aligned_alloc(a, (std::max<std::size_t>(size, 1) + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new(std::size_t size, std::align_val_t a) { return allocateAligned(size, a); }
+void* operator new[](std::size_t size, std::align_val_t a) { return allocateAligned(size, a); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kWarmUpFrames = 600;
+
+double percentile(std::vector<double> v, double q) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    const std::size_t i = std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    Window() {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) return;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        window = SDL_CreateWindow("Torvanta friendly bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth,
+                                  kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+        if (window) context = SDL_GL_CreateContext(window);
+        if (context) {
+            SDL_GL_MakeCurrent(window, context);
+            SDL_GL_SetSwapInterval(0);
+            glViewport(0, 0, kWidth, kHeight);
+        }
+    }
+    ~Window() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+// The window as the program sees it, each frame exactly 1/60 s.
+class BenchApplication : public tv::Application {
+public:
+    float deltaTime() const override { return 1.f / 60.f; }
+    int width() const override { return kWidth; }
+    int height() const override { return kHeight; }
+    float ppcX() const override { return 96.f / 2.54f; }
+    float ppcY() const override { return 96.f / 2.54f; }
+    void setCursorCatched(bool c) override { catched_ = c; }
+    bool isCursorCatched() const override { return catched_; }
+    void requestQuit() override {}
+    void setInputProcessor(tv::InputProcessor* p) override { processor_ = p; }
+    tv::InputProcessor* inputProcessor() const override { return processor_; }
+    void postRunnable(std::function<void()> task) override { tasks_.post(std::move(task)); }
+    void runTasks() { tasks_.drain(); }
+
+private:
+    bool catched_ = false;
+    tv::InputProcessor* processor_ = nullptr;
+    tv::RenderTaskQueue tasks_;
+};
+
+void BM_Friendly(benchmark::State& state) {
+    Window window;
+    if (!window.context) {
+        state.SkipWithError((std::string("no GL window: ") + SDL_GetError()).c_str());
+        return;
+    }
+    tv::files::setAssetsRoot(TORVANTA_ASSETS_DIR);
+    char home[] = "/tmp/torvanta-friendly-bench-XXXXXX";
+    if (!mkdtemp(home)) {
+        state.SkipWithError("no scratch directory");
+        return;
+    }
+    tv::files::setDataDir(std::filesystem::path(home) / ".Torvanta");
+    tv::GameConfig::get().virtualPad = false;
+    tv::GameConfig::get().showHumanMarker = true;
+
+    tv::DesktopGameCore core;
+    BenchApplication application;
+    tv::GameAppFactory factory;
+    tv::ControllerManager controllers(std::make_unique<tv::SdlJoystickBackend>());
+    tv::GameApp app(core, application, factory, controllers);
+    app.create();
+    app.resize(kWidth, kHeight);
+
+    const auto frame = [&] {
+        SDL_PumpEvents();
+        application.runTasks();
+        app.render();
+        SDL_GL_SwapWindow(window.window);
+    };
+    tv::MenuManager& menus = app.menuManager();
+    tv::FriendlyFlow& flow = menus.friendlyLauncher().flow();
+    tv::TeamDatabase* database = menus.getDatabase();
+    if (!database) {
+        state.SkipWithError("no database");
+        return;
+    }
+    flow.choiceA() = *database->teamFile().team(0);
+    flow.choiceB() = *database->teamFile().team(1);
+    menus.setFlow(&flow);  // no pad: the notice; the match is started directly below
+    flow.goTo(tv::FriendlyStep::START_MATCH);
+    int guard = 0;
+    while (app.currentScreen() != &app.screens().matchScreen() && ++guard < 600) frame();
+    const int halfLength = tv::GameConfig::get().halfLengthSeconds;
+    for (int i = 0; i < kWarmUpFrames; ++i) frame();
+
+    std::vector<double> wall;
+    long total = 0;
+    int framesWithAllocations = 0;
+    wall.reserve(static_cast<std::size_t>(halfLength) * 60 * 4);
+    for (auto _ : state) {
+        while (core.isRunning()) {
+            const long before = gAllocations.load();
+            const auto t0 = std::chrono::steady_clock::now();
+            gCounting = true;
+            frame();
+            gCounting = false;
+            glFinish();
+            const auto t1 = std::chrono::steady_clock::now();
+            wall.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+            const long a = gAllocations.load() - before;
+            total += a;
+            framesWithAllocations += a > 0 ? 1 : 0;
+        }
+    }
+    frame();  // back to the menus
+    state.counters["wall_p95_ms"] = percentile(wall, 0.95);
+    state.counters["wall_max_ms"] = percentile(wall, 1.0);
+    state.counters["allocs"] = static_cast<double>(total);
+    std::printf("\nFriendly at %d s halves, %zu match frames after %d warm-up frames (%s; goals %d : %d)\n",
+                halfLength, wall.size(), kWarmUpFrames, reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                core.stats().get(0).get(tv::StatKind::GOALS), core.stats().get(1).get(tv::StatKind::GOALS));
+    std::printf("  wall time per frame: median %.3f ms, 95th percentile %.3f ms, max %.3f ms\n",
+                percentile(wall, 0.5), percentile(wall, 0.95), percentile(wall, 1.0));
+    std::printf("  heap allocations (operator new): %ld in all, in %d of %zu frames\n", total, framesWithAllocations,
+                wall.size());
+    std::fflush(stdout);
+    app.dispose();
+    std::filesystem::remove_all(home);
+}
+
+BENCHMARK(BM_Friendly)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,197 @@
+// Frame cost of the idle menu widget gallery (the window test's, at 1280 x 720) against an
+// empty frame measured in the same run: clear, act and draw a stage, finish and swap. Timed
+// per frame in CPU time of the render thread and of the whole process (a software GL
+// renderer draws on threads of its own), with heap allocations counted by the replaced
+// operator new below; an idle gallery frame should allocate nothing once warm. Prints both
+// and their ratio. Needs a display (run under Xvfb).
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <new>
+#include <vector>
+
+#include "tests/window_menus/MenuGallery.h"
+
+namespace {
+
+std::atomic<bool> gCounting{false};
+std::atomic<long> gAllocations{0};
+
+void* allocate(std::size_t size) {
+    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+
+void* allocateAligned(std::size_t size, std::align_val_t alignment) {
+    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    const std::size_t a = static_cast<std::size_t>(alignment);
+    if (void* p = std::aligned_alloc(a, (std::max<std::size_t>(size, 1) + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new(std::size_t size, std::align_val_t a) { return allocateAligned(size, a); }
+void* operator new[](std::size_t size, std::align_val_t a) { return allocateAligned(size, a); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kWarmUpFrames = 240;  // longer than the info line's first still time
+constexpr int kFrames = 1200;
+constexpr float kStep = 1.f / 60.f;
+
+double cpuSeconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+double mean(const std::vector<double>& v) {
+    double sum = 0.0;
+    for (double x : v) sum += x;
+    return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
+}
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    Window() {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        window = SDL_CreateWindow("Torvanta gallery bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth,
+                                  kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+        if (window) context = SDL_GL_CreateContext(window);
+        if (context) {
+            SDL_GL_MakeCurrent(window, context);
+            SDL_GL_SetSwapInterval(0);
+        }
+    }
+    ~Window() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+struct Figures {
+    double threadMs = 0.0;  // median per frame
+    double processMs = 0.0;
+    double threadMeanMs = 0.0;
+    long allocations = 0;  // over all measured frames
+};
+
+Figures measure(Window& window, const std::function<void()>& actAndDraw) {
+    auto oneFrame = [&] {
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        actAndDraw();
+        glFinish();
+        SDL_GL_SwapWindow(window.window);
+        SDL_PumpEvents();
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) oneFrame();
+    std::vector<double> thread, process;
+    thread.reserve(kFrames);
+    process.reserve(kFrames);
+    gAllocations = 0;
+    for (int i = 0; i < kFrames; ++i) {
+        const double t0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID), p0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        gCounting = true;
+        oneFrame();
+        gCounting = false;
+        thread.push_back(1e3 * (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - t0));
+        process.push_back(1e3 * (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - p0));
+    }
+    return {median(thread), median(process), mean(thread), gAllocations.load()};
+}
+
+}  // namespace
+
+int main() {
+    Window window;
+    if (!window.context) {
+        std::fprintf(stderr, "ui_gallery_bench: no GL window: %s\n", SDL_GetError());
+        return 1;
+    }
+    tv::ui::Stage empty(static_cast<float>(kWidth), static_cast<float>(kHeight));
+    const Figures bare = measure(window, [&] {
+        empty.act(kStep);
+        empty.draw();
+    });
+    tv::test::MenuGallery gallery(kWidth, kHeight);
+    // The same run's frame of the menu background alone: what every menu frame draws first.
+    tv::ui::Stage backdrop(static_cast<float>(kWidth), static_cast<float>(kHeight));
+    tv::ui::Table backdropRoot;
+    backdropRoot.setFillParent(true);
+    backdropRoot.setBackground(&gallery.skin->getDrawable("menu-background"));
+    backdrop.addActor(backdropRoot);
+    const Figures background = measure(window, [&] {
+        backdrop.act(kStep);
+        backdrop.draw();
+    });
+    const Figures frameOnly = measure(window, [&] {
+        gallery.frame.act(kStep);
+        gallery.frame.draw();
+    });
+    const Figures full = measure(window, [&] {
+        gallery.act(kStep);
+        gallery.draw();
+    });
+
+    std::printf("frames: %d after %d warm-up, %d x %d\n", kFrames, kWarmUpFrames, kWidth, kHeight);
+    std::printf("empty frame:   render thread %.3f ms (mean %.3f), process %.3f ms, allocations %ld\n", bare.threadMs,
+                bare.threadMeanMs, bare.processMs, bare.allocations);
+    std::printf("background:    render thread %.3f ms (mean %.3f), process %.3f ms, allocations %ld\n",
+                background.threadMs, background.threadMeanMs, background.processMs, background.allocations);
+    std::printf("frame stage:   render thread %.3f ms (mean %.3f), process %.3f ms, allocations %ld\n",
+                frameOnly.threadMs, frameOnly.threadMeanMs, frameOnly.processMs, frameOnly.allocations);
+    std::printf("gallery frame: render thread %.3f ms (mean %.3f), process %.3f ms, allocations %ld\n", full.threadMs,
+                full.threadMeanMs, full.processMs, full.allocations);
+    auto ratio = [](double a, double b) { return b > 0.0 ? a / b : 0.0; };
+    std::printf("ratio gallery / empty: render thread %.2f, process %.2f\n", ratio(full.threadMs, bare.threadMs),
+                ratio(full.processMs, bare.processMs));
+    std::printf("ratio gallery / background: render thread %.2f, process %.2f\n",
+                ratio(full.threadMs, background.threadMs), ratio(full.processMs, background.processMs));
+    return full.allocations == 0 ? 0 : 2;
+}

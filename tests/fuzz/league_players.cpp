@@ -1,0 +1,9 @@
+// The league's "players" file.
+#include "data/league/ChampionshipFiles.h"
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/LeagueFileTarget.h"
+
+TV_FUZZ_TARGET {
+    tv::fuzz::fuzzLeagueFile(tv::ChampionshipFiles::kPlayers, data, size);
+    return 0;
+}

@@ -1,0 +1,9 @@
+// The league's "results" file.
+#include "data/league/ChampionshipFiles.h"
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/LeagueFileTarget.h"
+
+TV_FUZZ_TARGET {
+    tv::fuzz::fuzzLeagueFile(tv::ChampionshipFiles::kResults, data, size);
+    return 0;
+}

@@ -1,0 +1,547 @@
+// Whole friendlies in the real program, in this process, in a window on the test display:
+// GameApp with its real factory over SDL virtual joysticks, on a frame clock of exactly
+// 1/60 s per frame, so a match runs the same whatever the display's speed. One pad plays a
+// short match to its end through the pause menu, the replay and the statistics; two pads
+// pick sides and teams and quit at kick-off. Screenshots of each screen go to the test
+// output.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/screens/AppScreens.h"
+#include "app/screens/MatchScreen.h"
+#include "app/screens/MenuHostScreen.h"
+#include "app/shell/GameApp.h"
+#include "app/shell/GameAppFactory.h"
+#include "core/match/DesktopGameCore.h"
+#include "core/match/MatchClock.h"
+#include "core/match/MatchStats.h"
+#include "core/match/StepModes.h"
+#include "core/players/MatchTeam.h"
+#include "core/players/MatchTeams.h"
+#include "core/support/GameConfig.h"
+#include "core/support/MatchDisplay.h"
+#include "data/settings/GameSettings.h"
+#include "data/settings/SettingsEnums.h"
+#include "input/devices/ControllerManager.h"
+#include "input/devices/SdlJoystickBackend.h"
+#include "menus/flows/FriendlyFlow.h"
+#include "menus/flows/FriendlyLauncher.h"
+#include "menus/framework/MenuManager.h"
+#include "menus/framework/MenuScreens.h"
+#include "menus/framework/MenuStage.h"
+#include "menus/screens/ConfirmScreen.h"
+#include "menus/screens/ControllerAssignmentScreen.h"
+#include "menus/screens/HowToPlayScreen.h"
+#include "menus/screens/MainMenuScreen.h"
+#include "menus/screens/MatchMenuScreens.h"
+#include "menus/screens/MatchStatisticsScreen.h"
+#include "menus/screens/PauseScreen.h"
+#include "menus/screens/TeamSelectScreen.h"
+#include "menus/widgets/KitIcon.h"
+#include "platform/files/Files.h"
+#include "platform/window/DesktopApplication.h"
+#include "platform/window/Screenshot.h"
+#include "support/ScratchFiles.h"
+
+namespace tv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kMaxFrames = 60 * 300;  // a stuck script gives up
+constexpr float kHalfLength = 6.f;    // seconds of match time per half
+// The desktop map: buttons 0 PASS (A), 1 SHOOT (B), 3 START; axes 0 and 1 the stick.
+constexpr int kPass = 0;
+constexpr int kShoot = 1;
+constexpr int kStart = 3;
+
+// The desktop application with its frame time fixed: every frame is one 1/60 s step.
+class FixedClockApplication : public Application {
+public:
+    explicit FixedClockApplication(DesktopApplication& desktop) : desktop_(desktop) {}
+    float deltaTime() const override { return 1.f / 60.f; }
+    int width() const override { return desktop_.width(); }
+    int height() const override { return desktop_.height(); }
+    float ppcX() const override { return desktop_.ppcX(); }
+    float ppcY() const override { return desktop_.ppcY(); }
+    void setCursorCatched(bool c) override { desktop_.setCursorCatched(c); }
+    bool isCursorCatched() const override { return desktop_.isCursorCatched(); }
+    void requestQuit() override { desktop_.requestQuit(); }
+    void setInputProcessor(InputProcessor* p) override { desktop_.setInputProcessor(p); }
+    InputProcessor* inputProcessor() const override { return desktop_.inputProcessor(); }
+    void postRunnable(std::function<void()> task) override { desktop_.postRunnable(std::move(task)); }
+
+private:
+    DesktopApplication& desktop_;
+};
+
+class ScriptedListener : public ApplicationListener {
+public:
+    using Script = std::function<void(int frame)>;
+    ScriptedListener(GameApp& app, Script script) : app_(app), script_(std::move(script)) {}
+    void create() override { app_.create(); }
+    void render() override {
+        app_.render();
+        script_(frame_++);
+    }
+    void resize(int w, int h) override { app_.resize(w, h); }
+    void pause() override {}
+    void resume() override {}
+    void dispose() override { app_.dispose(); }
+
+private:
+    GameApp& app_;
+    Script script_;
+    int frame_ = 0;
+};
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    int difference(const Rgb& o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
+};
+
+// The frame just drawn, read once; x, y in GL's way (from the bottom left).
+class Frame {
+public:
+    Frame() : pixels_(readFramebuffer(0, 0, kWidth, kHeight)) {}
+    Rgb at(float fx, float fy) const {
+        const int x = std::clamp(static_cast<int>(fx), 0, kWidth - 1);
+        const int y = std::clamp(static_cast<int>(fy), 0, kHeight - 1);
+        const std::uint8_t* p = &pixels_.rgba[static_cast<std::size_t>(((kHeight - 1 - y) * kWidth + x) * 4)];
+        return {p[0], p[1], p[2]};
+    }
+
+private:
+    Pixmap pixels_;
+};
+
+// A pad: an SDL virtual joystick with two axes and four buttons.
+class Pad {
+public:
+    Pad() {
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
+        if (index >= 0) joystick_ = SDL_JoystickOpen(index);
+    }
+    ~Pad() {
+        if (joystick_) SDL_JoystickClose(joystick_);
+    }
+    bool ok() const { return joystick_ != nullptr; }
+    void button(int b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down ? SDL_PRESSED : SDL_RELEASED); }
+    void stick(float x, float y) {
+        SDL_JoystickSetVirtualAxis(joystick_, 0, static_cast<Sint16>(x * 32767.f));
+        SDL_JoystickSetVirtualAxis(joystick_, 1, static_cast<Sint16>(y * 32767.f));
+    }
+
+private:
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+// The script: a list of steps, each waiting for its condition and then acting once. A
+// press is a button held for three frames, released, then twenty frames of rest (the
+// menus act on the release and wait before the next push).
+class Script {
+public:
+    using Ready = std::function<bool()>;
+    using Action = std::function<void()>;
+
+    void then(std::string name, Ready ready, Action action = [] {}) {
+        steps_.push_back({std::move(name), std::move(ready), std::move(action)});
+    }
+    void press(std::string name, Pad& pad, int button) {
+        then(name + " down", [] { return true; }, [&pad, button] { pad.button(button, true); });
+        wait(name + " held", 3);
+        then(name + " up", [] { return true; }, [&pad, button] { pad.button(button, false); });
+        wait(name + " rest", 20);
+    }
+    void push(std::string name, Pad& pad, float x, float y) {
+        then(name + " pushed", [] { return true; }, [&pad, x, y] { pad.stick(x, y); });
+        wait(name + " held", 3);
+        then(name + " let go", [] { return true; }, [&pad] { pad.stick(0.f, 0.f); });
+        wait(name + " rest", 20);
+    }
+    void wait(std::string name, int frames) {
+        auto count = std::make_shared<int>(0);
+        then(std::move(name), [count, frames] { return ++*count >= frames; });
+    }
+
+    // One frame: the next step when it is ready. False once every step has run.
+    bool frame() {
+        if (next_ >= steps_.size()) return false;
+        Step& s = steps_[next_];
+        if (s.ready()) {
+            s.action();
+            ++next_;
+        }
+        return true;
+    }
+    bool done() const { return next_ >= steps_.size(); }
+    std::string current() const { return next_ < steps_.size() ? steps_[next_].name : "the end"; }
+
+private:
+    struct Step {
+        std::string name;
+        Ready ready;
+        Action action;
+    };
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+};
+
+class FriendlyEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "needs a display (DISPLAY)";
+        GameConfig::get().reset();
+        GameConfig::get().virtualPad = false;
+        GameConfig::get().showHumanMarker = true;
+        GameSettings::defaults() = GameSettings{};
+        GameSettings::defaults().cpuLevel = CpuLevel::NORMAL;
+        GameSettings::defaults().radarSize = RadarSize::_20;
+        home_ = test::scratchDir("window_friendly");
+        files::setDataDir(home_ / ".Torvanta");
+        shots_ = fs::path(TORVANTA_TEST_OUTPUT_DIR) / "window_friendly";
+        fs::create_directories(shots_);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+    }
+    void TearDown() override {
+        pads_.clear();
+        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+        GameConfig::get().reset();
+        GameSettings::defaults() = GameSettings{};
+    }
+
+    Pad& addPad() {
+        pads_.push_back(std::make_unique<Pad>());
+        EXPECT_TRUE(pads_.back()->ok()) << SDL_GetError();
+        return *pads_.back();
+    }
+
+    // Runs the program with the script; during play beforeScript runs every frame first.
+    int run(Script& script, const std::function<void(GameApp&)>& prepare, const std::function<void()>& everyFrame) {
+        DesktopConfig config;
+        config.title = "Torvanta friendly test";
+        config.windowed = true;
+        config.width = kWidth;
+        config.height = kHeight;
+        DesktopApplication desktop(config);
+        FixedClockApplication clock(desktop);
+        DesktopGameCore core;
+        ControllerManager controllers(std::make_unique<SdlJoystickBackend>());
+        GameAppFactory factory;
+        GameApp app(core, clock, factory, controllers);
+        app_ = &app;
+        core_ = &core;
+        prepare(app);
+        ScriptedListener listener(app, [&](int frame) {
+            if (frame >= kMaxFrames) {
+                ADD_FAILURE() << "stuck at \"" << script.current() << "\"";
+                desktop.requestQuit();
+                return;
+            }
+            everyFrame();
+            if (!script.frame()) desktop.requestQuit();
+        });
+        const int status = desktop.run(listener);
+        app_ = nullptr;
+        core_ = nullptr;
+        return status;
+    }
+
+    MenuManager& menus() { return app_->menuManager(); }
+    MenuScreens& screens() { return menus().screens(); }
+    FriendlyFlow& flow() { return menus().friendlyLauncher().flow(); }
+    bool settledOn(MenuScreen& screen) {
+        return app_->currentScreen() == &app_->screens().menuHostScreen() && menus().currentScreen() == &screen &&
+               menus().transition() == 0.f && menus().overlay() < 0.f;
+    }
+    bool inMatch() { return app_->currentScreen() == &app_->screens().matchScreen(); }
+    bool pausedOn(MenuScreen& screen) {
+        return inMatch() && &core_->currentMode() == &core_->stepModes().pauseMode() &&
+               menus().currentScreen() == &screen && menus().transition() == 0.f;
+    }
+    void screenshot(const std::string& name) {
+        std::string error;
+        EXPECT_TRUE(saveScreenshot(shots_ / (name + ".png"), &error)) << error;
+    }
+    // The stage point at the centre of an actor, in GL's window pixels.
+    static ui::Vec2f centreOf(ui::Actor& actor) {
+        return actor.localToStageCoordinates({actor.getWidth() / 2.f, actor.getHeight() / 2.f});
+    }
+
+    fs::path home_;
+    fs::path shots_;
+    std::vector<std::unique_ptr<Pad>> pads_;
+    GameApp* app_ = nullptr;
+    GameCore* core_ = nullptr;
+};
+
+TEST_F(FriendlyEndToEnd, OnePadPlaysAMatchToItsEndThroughPauseReplayAndStatistics) {
+    Pad& pad = addPad();
+    Script s;
+    Color homeKit{};
+    Rgb kitPixel;
+    int radarChanged = 0;
+    int radarPoints = 0;
+    int offHidden = 0;
+    Rgb focusedPixel;
+    Rgb statisticsPixel;
+    bool attacking = false;
+    int attackFrame = 0;
+    int goalsAtEnd = -1;
+    int awayGoalsAtEnd = -1;
+    int shotsAtEnd = -1;
+    std::optional<ScorePair> result;
+
+    s.then("main menu", [&] { return settledOn(screens().mainMenu()); }, [&] { screenshot("1-1-main-menu"); });
+    s.press("PLAY FRIENDLY", pad, kPass);
+    s.then("first team", [&] { return settledOn(screens().teamSelect()); },
+           [&] {
+               EXPECT_EQ(menus().getStage().title(), "SELECT YOUR TEAM");
+               const TeamRecord* team = screens().teamSelect().shownTeam();
+               ASSERT_NE(team, nullptr);
+               homeKit = ColorUtil::toColor(team->homeKit.colour(1));
+               const ui::Vec2f at = centreOf(screens().teamSelect().homeKit());
+               kitPixel = Frame().at(at.x, at.y + 2.f);
+               screenshot("1-2-select-your-team");
+           });
+    s.press("first team chosen", pad, kPass);
+    s.then("second team", [&] { return settledOn(screens().teamSelect()); },
+           [&] {
+               EXPECT_EQ(menus().getStage().title(), "SELECT OPPONENT TEAM");
+               ASSERT_TRUE(flow().choiceA());
+               EXPECT_NE(screens().teamSelect().shownTeam()->index, flow().choiceA()->index);
+               screenshot("1-3-select-opponent-team");
+           });
+    s.press("second team chosen", pad, kPass);
+    // A fresh data directory is a first start: the picture comes once.
+    s.then("how to play", [&] { return settledOn(screens().howToPlay()); }, [&] { screenshot("1-4-how-to-play"); });
+    s.press("how to play seen", pad, kPass);
+    s.then("kick-off", [&] { return inMatch() && core_->isRunning(); },
+           [&] {
+               core_->clock().setHalfLength(kHalfLength);
+               EXPECT_FLOAT_EQ(GameConfig::get().radarSize, value(RadarSize::_20));
+               attacking = true;  // the home side kicks off
+           });
+    s.wait("play", 240);
+    s.then("radar", [] { return true; },
+           [&] {
+               // The same match state drawn with the radar and without it, as the in-match
+               // options would switch it.
+               core_->render();
+               const Frame with;
+               screenshot("1-5-match-radar-20");
+               GameConfig::get().radarSize = value(RadarSize::OFF);
+               app_->matchView().settingChanged(SettingKey::RADAR_SIZE);
+               core_->render();
+               const Frame without;
+               GameConfig::get().radarSize = value(RadarSize::_20);
+               app_->matchView().settingChanged(SettingKey::RADAR_SIZE);
+               // At 20 % the mini pitch hangs 7 px from the top-left corner, 74 x 114 px.
+               for (int y = kHeight - 115; y < kHeight - 12; y += 4) {
+                   for (int x = 12; x < 76; x += 4) {
+                       ++radarPoints;
+                       if (with.at(x, y).difference(without.at(x, y)) > 12) ++radarChanged;
+                   }
+               }
+               // Away from the corner the two pictures agree.
+               for (int x = 400; x < 900; x += 50) {
+                   if (with.at(x, 300).difference(without.at(x, 300)) <= 6) ++offHidden;
+               }
+           });
+    s.then("pause", [] { return true; },
+           [&] {
+               attacking = false;
+               pad.stick(0.f, 0.f);
+               pad.button(kPass, false);
+               pad.button(kShoot, false);
+           });
+    s.wait("buttons let go", 10);
+    s.press("START", pad, kStart);
+    s.then("pause menu", [&] { return pausedOn(screens().matchMenus().pause()); },
+           [&] {
+               EXPECT_EQ(menus().getStage().title(), "PAUSE");
+               const ui::Vec2f at = centreOf(*screens().matchMenus().pause().items().items().front());
+               focusedPixel = Frame().at(at.x, at.y);
+               screenshot("1-6-pause");
+           });
+    s.press("ACTION REPLAY", pad, kPass);
+    s.then("replay", [&] { return &core_->currentMode() == &core_->stepModes().replayMode(); });
+    s.wait("replay runs", 90);
+    s.then("replay shot", [] { return true; }, [&] { screenshot("1-7-replay"); });
+    s.press("replay ended", pad, kShoot);
+    s.then("back in play", [&] { return &core_->currentMode() == &core_->stepModes().matchMode(); });
+    s.press("START again", pad, kStart);
+    s.then("pause menu again", [&] { return pausedOn(screens().matchMenus().pause()); });
+    s.push("to MATCH STATISTICS", pad, 1.f, 0.f);
+    s.press("MATCH STATISTICS", pad, kPass);
+    s.then("statistics", [&] { return pausedOn(screens().matchMenus().statistics()); },
+           [&] {
+               MatchStatisticsScreen& stats = screens().matchMenus().statistics();
+               EXPECT_EQ(stats.homeName().getText(), core_->teams().team(0).record()->name);
+               const int possession = std::stoi(stats.homeValue(StatKind::POSSESSION).getText()) +
+                                      std::stoi(stats.awayValue(StatKind::POSSESSION).getText());
+               EXPECT_EQ(possession, 100);
+               // The table's dark grey, just inside its top-left corner.
+               const ui::Vec2f corner = stats.table().localToStageCoordinates({3.f, stats.table().getHeight() - 3.f});
+               statisticsPixel = Frame().at(corner.x, corner.y);
+               screenshot("1-8-statistics");
+           });
+    s.press("back to the pause", pad, kShoot);
+    s.then("pause menu once more", [&] { return pausedOn(screens().matchMenus().pause()); });
+    s.press("BACK TO MATCH", pad, kShoot);
+    s.then("playing on", [&] { return &core_->currentMode() == &core_->stepModes().matchMode(); },
+           [&] { attacking = true; });
+    s.then("the end", [&] { return settledOn(screens().mainMenu()); },
+           [&] {
+               attacking = false;
+               pad.stick(0.f, 0.f);
+               pad.button(kShoot, false);
+               pad.button(kPass, false);
+               goalsAtEnd = core_->stats().get(0).get(StatKind::GOALS);
+               awayGoalsAtEnd = core_->stats().get(1).get(StatKind::GOALS);
+               shotsAtEnd = core_->stats().get(0).get(StatKind::SHOTS_ON_GOAL);
+               result = flow().lastResult();
+               screenshot("1-9-main-menu-after");
+           });
+    // A second friendly starts with the same teams.
+    s.press("PLAY FRIENDLY again", pad, kPass);
+    s.then("first team again", [&] { return settledOn(screens().teamSelect()); },
+           [&] { EXPECT_EQ(screens().teamSelect().shownTeam()->index, flow().choiceA()->index); });
+
+    // While attacking: the stick towards the goal the home side attacks (up the screen),
+    // PASS (which takes the kick-offs and restarts) and SHOOT tapped in turn.
+    const auto everyFrame = [&] {
+        if (!attacking || !core_) return;
+        ++attackFrame;
+        pad.stick(0.f, -1.f);
+        pad.button(kPass, attackFrame % 60 < 4);
+        pad.button(kShoot, attackFrame % 60 >= 30 && attackFrame % 60 < 34);
+    };
+    test::LogRecorder log;
+    const int status = run(s, [](GameApp&) {}, everyFrame);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(s.done()) << "ended at " << s.current();
+    EXPECT_EQ(log.count("error"), 0);
+
+    // The kit icon shows the team's home colour.
+    EXPECT_LT(std::abs(kitPixel.r - static_cast<int>(homeKit.r * 255.f)) +
+                  std::abs(kitPixel.g - static_cast<int>(homeKit.g * 255.f)) +
+                  std::abs(kitPixel.b - static_cast<int>(homeKit.b * 255.f)),
+              40)
+        << "kit icon pixel " << kitPixel.r << "," << kitPixel.g << "," << kitPixel.b;
+    // Radar at 20 %: the mini pitch is drawn; OFF draws none of it and changes nothing else.
+    EXPECT_GT(radarChanged, radarPoints * 9 / 10) << radarChanged << " of " << radarPoints;
+    EXPECT_EQ(offHidden, 10);
+    // The focused item is a black hexagon.
+    EXPECT_LT(focusedPixel.r + focusedPixel.g + focusedPixel.b, 90);
+    EXPECT_NEAR(statisticsPixel.r, 64, 12);
+    EXPECT_NEAR(statisticsPixel.g, 64, 12);
+    EXPECT_NEAR(statisticsPixel.b, 64, 12);
+    // The listener's score is the GOALS statistic.
+    ASSERT_TRUE(result.has_value()) << "a match played to its end has a result";
+    EXPECT_EQ(result->home(), goalsAtEnd);
+    EXPECT_EQ(result->away(), awayGoalsAtEnd);
+    std::printf("[ friendly ] final score %d:%d, home shots on goal %d\n", goalsAtEnd, awayGoalsAtEnd, shotsAtEnd);
+}
+
+TEST_F(FriendlyEndToEnd, TwoPadsPickSidesAndTeamsThenQuitAtKickOff) {
+    Pad& home = addPad();
+    Pad& away = addPad();
+    Script s;
+    Rgb homeRow;
+    Rgb awayRow;
+    bool hadResult = true;
+    s.then("main menu", [&] { return settledOn(screens().mainMenu()); });
+    s.press("PLAY FRIENDLY", home, kPass);
+    s.then("assignment", [&] { return settledOn(screens().controllerAssignment()); },
+           [&] { screenshot("2-1-assignment"); });
+    s.push("home pad left", home, -1.f, 0.f);
+    s.push("away pad right", away, 1.f, 0.f);
+    s.wait("rows faded", 40);
+    s.then("sides shown", [] { return true; },
+           [&] {
+               ControllerAssignmentScreen& screen = screens().controllerAssignment();
+               const auto& devices = app_->controllers().getDevices();
+               ASSERT_EQ(devices.size(), 2u);
+               EXPECT_EQ(screen.sideOf(*devices[0]), TeamSide::HOME);
+               EXPECT_EQ(screen.sideOf(*devices[1]), TeamSide::AWAY);
+               const Frame frame;
+               const ui::Vec2f h = centreOf(screen.row(*devices[0])->cell(0));
+               const ui::Vec2f a = centreOf(screen.row(*devices[1])->cell(2));
+               homeRow = frame.at(h.x, h.y);
+               awayRow = frame.at(a.x, a.y);
+               screenshot("2-2-assignment-home-away");
+           });
+    s.press("assignment confirmed", away, kPass);
+    s.then("home team", [&] { return settledOn(screens().teamSelect()); },
+           [&] {
+               EXPECT_EQ(menus().getStage().title(), "SELECT HOME TEAM");
+               screenshot("2-3-select-home-team");
+           });
+    s.press("the away pad cannot choose it", away, kPass);
+    s.then("still the home team", [&] { return settledOn(screens().teamSelect()); },
+           [&] { EXPECT_EQ(menus().getStage().title(), "SELECT HOME TEAM"); });
+    s.push("home pad down to the team row", home, 0.f, 1.f);
+    s.push("home pad down", home, 0.f, 1.f);
+    s.push("home pad picks the next team", home, 1.f, 0.f);
+    s.press("home team chosen", home, kPass);
+    s.then("away team", [&] { return settledOn(screens().teamSelect()); },
+           [&] {
+               EXPECT_EQ(menus().getStage().title(), "SELECT AWAY TEAM");
+               screenshot("2-4-select-away-team");
+           });
+    s.press("away team chosen", away, kPass);
+    s.then("how to play", [&] { return settledOn(screens().howToPlay()); });
+    s.press("how to play seen", away, kPass);
+    s.then("kick-off", [&] { return inMatch() && core_->isRunning(); },
+           [&] {
+               EXPECT_EQ(app_->controllerAssignment().getSideDevices(0).size(), 1u);
+               EXPECT_EQ(app_->controllerAssignment().getSideDevices(1).size(), 1u);
+               EXPECT_NE(core_->teams().team(0).record()->index, core_->teams().team(1).record()->index);
+               EXPECT_EQ(core_->teams().team(0).record()->index, flow().choiceA()->index);
+           });
+    s.wait("kick-off shown", 60);
+    s.then("kick-off shot", [] { return true; }, [&] { screenshot("2-5-kick-off"); });
+    s.press("START", away, kStart);
+    s.then("pause menu", [&] { return pausedOn(screens().matchMenus().pause()); });
+    for (int i = 0; i < 3; ++i) s.push("to QUIT MATCH", home, 1.f, 0.f);
+    s.press("QUIT MATCH", home, kPass);
+    s.then("question", [&] { return pausedOn(screens().confirm()); },
+           [&] {
+               EXPECT_EQ(screens().confirm().question(), "Really quit match?");
+               screenshot("2-6-really-quit");
+           });
+    s.press("YES", home, kPass);
+    s.then("main menu again", [&] { return settledOn(screens().mainMenu()); },
+           [&] {
+               hadResult = flow().lastResult().has_value();
+               EXPECT_FALSE(core_->matchRecord().has_value());
+               screenshot("2-7-main-menu-after-quit");
+           });
+    test::LogRecorder log;
+    const int status = run(s, [](GameApp&) {}, [] {});
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(s.done()) << "ended at " << s.current();
+    EXPECT_EQ(log.count("error"), 0);
+    EXPECT_FALSE(hadResult) << "a quit match leaves no record";
+    // Each row in its device's colour (GameConfig's first and second: white, light blue).
+    EXPECT_GT(std::min({homeRow.r, homeRow.g, homeRow.b}), 170) << homeRow.r << "," << homeRow.g << "," << homeRow.b;
+    EXPECT_GT(awayRow.b, awayRow.r + 100) << awayRow.r << "," << awayRow.g << "," << awayRow.b;
+}
+
+}  // namespace
+}  // namespace tv
