@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -211,8 +212,11 @@ protected:
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display) GTEST_SKIP() << "needs a display (DISPLAY)";
-        // A window test elsewhere on the display may hold the focus; the pad must still count.
-        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        // Mesa unloads its driver with the last context; the leak checker could then not name
+        // the driver's one-time allocations (and so not pass them over): it stays loaded.
+        static void* const driver =
+            dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        (void)driver;
         GameConfig::get().reset();
         GameConfig::get().virtualPad = false;
         GameSettings::defaults() = GameSettings{};
@@ -228,6 +232,9 @@ protected:
     // Each program ends SDL as it closes, and its pads with it: every run gets the pad anew.
     void attachPad() {
         pad_ = nullptr;
+        // A window test elsewhere on the display may hold the focus; the pad must still count.
+        // (SDL_Quit forgets hints, so each run sets it again.)
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
         SDL_VirtualJoystickDesc desc;
         SDL_zero(desc);
