@@ -36,6 +36,8 @@ public:
     void setTitle(std::string text) { title_ = std::move(text); }
     virtual void hide() {}
     virtual bool onCancel() { return true; }
+    // A key press before the navigator sees it; true when the screen took it.
+    virtual bool keyDown(int /*keycode*/) { return false; }
     bool usesOnlyVirtualPad() const;
 
     MenuManager& manager() const { return manager_; }

@@ -11,6 +11,7 @@
 #include "menus/screens/MainMenuScreen.h"
 #include "menus/screens/MatchMenuScreens.h"
 #include "menus/screens/MessageScreen.h"
+#include "menus/options/OptionScreens.h"
 #include "menus/screens/TeamSelectScreen.h"
 
 namespace tv {
@@ -25,7 +26,8 @@ MenuScreens::MenuScreens(MenuManager& manager)
       teamSelect_(std::make_unique<TeamSelectScreen>(manager)),
       controllerAssignment_(std::make_unique<ControllerAssignmentScreen>(manager)),
       matchMenus_(std::make_unique<MatchMenuScreens>(manager)),
-      league_(std::make_unique<LeagueScreens>(manager)) {}
+      league_(std::make_unique<LeagueScreens>(manager)),
+      options_(std::make_unique<OptionScreens>(manager)) {}
 
 MenuScreens::~MenuScreens() = default;
 

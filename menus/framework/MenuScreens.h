@@ -15,6 +15,7 @@ class MainMenuScreen;
 class MatchMenuScreens;
 class MenuManager;
 class MessageScreen;
+class OptionScreens;
 class TeamSelectScreen;
 
 class MenuScreens {
@@ -33,6 +34,7 @@ public:
     ControllerAssignmentScreen& controllerAssignment() { return *controllerAssignment_; }
     MatchMenuScreens& matchMenus() { return *matchMenus_; }
     LeagueScreens& league() { return *league_; }
+    OptionScreens& options() { return *options_; }
 
     // What a choice whose screens the game does not have yet shows: a message that says
     // so, whose OK returns to the main menu. what: "Friendly matches", "Leagues", ...
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<ControllerAssignmentScreen> controllerAssignment_;
     std::unique_ptr<MatchMenuScreens> matchMenus_;
     std::unique_ptr<LeagueScreens> league_;
+    std::unique_ptr<OptionScreens> options_;
 };
 
 }  // namespace tv

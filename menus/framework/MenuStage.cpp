@@ -53,7 +53,8 @@ MenuStage::MenuStage(MenuManager& manager, ui::Skin& skin, int width, int height
     footer_ = std::make_unique<MatchingHeightTable>(header_);
     footer_->setBackground(skin.find<ui::Drawable>("black"));
     footer_->pad(kFramePadding);
-    // The info line scrolls when it is long; it must not widen the frame.
+    // The info line takes what the buttons leave and scrolls a longer text; it must not widen
+    // the frame past the window.
     footer_->add(helpLabel_).expandX().fillX().left().minWidth(0.f).prefWidth(0.f);
     for (PadButton b : kPadButtons) {
         auto button = std::make_unique<FooterButton>(skin, b, [this] { return manager_.usesOnlyVirtualPad(); });
@@ -63,7 +64,10 @@ MenuStage::MenuStage(MenuManager& manager, ui::Skin& skin, int width, int height
     }
     column_.add(*footer_).expandX().fillX();
 
-    setKeyListener([this](int keycode) { return manager_.getNavigator().keyDown(keycode); });
+    setKeyListener([this](int keycode) {
+        if (currentScreen_ && currentScreen_->keyDown(keycode)) return true;
+        return manager_.getNavigator().keyDown(keycode);
+    });
     setFocusChangedListener([this](ui::Actor* focus) { showHelpFor(focus); });
 
     setOverscan(0.f);

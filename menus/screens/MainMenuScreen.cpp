@@ -13,6 +13,8 @@
 #include "menus/screens/ConfirmScreen.h"
 #include "menus/screens/HowToPlayScreen.h"
 #include "menus/screens/MessageScreen.h"
+#include "menus/options/OptionScreens.h"
+#include "menus/options/OptionsScreen.h"
 
 namespace tv {
 
@@ -51,7 +53,7 @@ MainMenuScreen::MainMenuScreen(MenuManager& manager)
     // The other screens are looked up when an item is chosen: they are built after this one.
     items_.add("PLAY\nFRIENDLY", [&manager] { manager.friendlyLauncher().launch(); });
     items_.add("PLAY\nLEAGUE", [&manager] { manager.show(&manager.screens().league().saveSlots()); });
-    items_.add(T::optionsTitle(), [&manager] { manager.screens().showNotThereYet("The options"); });
+    items_.add(T::optionsTitle(), [&manager] { manager.show(&manager.screens().options().hub()); });
     if (HowToPlayScreen::pictureExists()) {
         items_.add("HOW TO PLAY", [&manager] {
             HowToPlayScreen& screen = manager.screens().howToPlay();

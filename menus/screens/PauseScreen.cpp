@@ -12,6 +12,8 @@
 #include "menus/screens/MatchMenuScreens.h"
 #include "menus/screens/MatchStatisticsScreen.h"
 #include "menus/screens/MessageScreen.h"
+#include "menus/options/InMatchOptionsScreen.h"
+#include "menus/options/OptionScreens.h"
 #include "platform/window/Application.h"
 
 namespace tv {
@@ -28,8 +30,7 @@ PauseScreen::PauseScreen(MenuManager& manager) : MenuScreen(manager), items_(man
     });
     items_.add("OPTIONS", [this] {
         MenuManager& menus = this->manager();
-        MenuScreens& screens = menus.screens();
-        menus.show(&screens.message().prepare(MenuScreens::notThereYetText("The in-match options"), this));
+        menus.show(&menus.screens().options().inMatch());
     });
     items_.add("QUIT MATCH", [this] {
         MenuManager& menus = this->manager();

@@ -24,13 +24,14 @@ class RecordingDisplay : public MatchDisplay {
 public:
     void render() override { ++frames; }
     void setFade(float) override {}
-    void settingChanged(SettingKey) override {}
+    void settingChanged(SettingKey key) override { settingsChanged.push_back(key); }
     void renderReplay() override {}
     void attach() override {}
     void resetForMatch() override {}
     void dispose() override { disposed = true; }
     int frames = 0;
     bool disposed = false;
+    std::vector<SettingKey> settingsChanged;
 };
 
 class StandInFactory : public GameAppFactory {

@@ -85,6 +85,8 @@ protected:
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display) GTEST_SKIP() << "needs a display (DISPLAY)";
+        // A window test elsewhere on the display may hold the focus; the pad must still count.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         // Mesa unloads its driver with the last context; the leak checker could then not
         // name the driver's one-time allocations (and so not pass them over), so the driver
         // stays loaded for the rest of the process.

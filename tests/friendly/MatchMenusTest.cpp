@@ -22,6 +22,8 @@
 #include "menus/screens/MatchStatisticsScreen.h"
 #include "menus/screens/MessageScreen.h"
 #include "menus/screens/PauseScreen.h"
+#include "menus/options/InMatchOptionsScreen.h"
+#include "menus/options/OptionScreens.h"
 #include "platform/input/Keys.h"
 #include "ui/widgets/TextButton.h"
 
@@ -239,10 +241,10 @@ TEST_F(PauseTest, QuittingAsksThenLeavesNoRecordAndReturnsHome) {
     EXPECT_FALSE(menus().friendlyLauncher().flow().lastResult().has_value());
 }
 
-TEST_F(PauseTest, OptionsSayTheyAreNotThereYetAndLeadBack) {
+TEST_F(PauseTest, OptionsOpenTheInMatchOptionsWhoseOkLeadsBack) {
     choose(2);
-    ASSERT_EQ(menus().currentScreen(), &menus().screens().message());
-    key(Keys::ENTER);
+    ASSERT_EQ(menus().currentScreen(), &menus().screens().options().inMatch());
+    key(Keys::ESCAPE);  // B: OK
     settle();
     EXPECT_EQ(menus().currentScreen(), &pauseScreen());
 }

@@ -14,6 +14,8 @@
 #include "menus/framework/MenuNavigator.h"
 #include "menus/framework/MenuScreens.h"
 #include "menus/framework/MenuStage.h"
+#include "menus/options/OptionScreens.h"
+#include "menus/options/OptionsScreen.h"
 #include "menus/screens/ConfirmScreen.h"
 #include "menus/screens/HowToPlayScreen.h"
 #include "menus/screens/MainMenuScreen.h"
@@ -248,7 +250,7 @@ TEST_F(MenuManagerTest, TheInfoLineFollowsTheFocus) {
     EXPECT_EQ(stage.helpText(), MainMenuScreen::kNotice) << "a widget without one shows the screen's";
 }
 
-TEST_F(MenuManagerTest, TheKeyboardWalksTheMainMenuToAMessageAndBack) {
+TEST_F(MenuManagerTest, TheKeyboardWalksTheMainMenuToTheOptionsAndBack) {
     manager_->showMainMenu();
     settle();
     MenuStage& stage = manager_->getStage();
@@ -261,13 +263,10 @@ TEST_F(MenuManagerTest, TheKeyboardWalksTheMainMenuToAMessageAndBack) {
 
     EXPECT_TRUE(key(Keys::RIGHT));
 
-    EXPECT_TRUE(key(Keys::ENTER));  // OPTIONS: not built yet
+    EXPECT_TRUE(key(Keys::ENTER));  // OPTIONS
     settle();
-    MessageScreen& message = manager_->screens().message();
-    ASSERT_EQ(manager_->currentScreen(), &message);
-    EXPECT_EQ(message.text(), MenuScreens::notThereYetText("The options"));
-    EXPECT_EQ(stage.padAction(PadButton::A)->label(), "OK");
-    EXPECT_TRUE(key(Keys::SPACE));
+    ASSERT_EQ(manager_->currentScreen(), &manager_->screens().options().hub());
+    EXPECT_TRUE(key(Keys::ESCAPE));
     settle();
     EXPECT_EQ(manager_->currentScreen(), &manager_->screens().mainMenu());
 }
