@@ -63,10 +63,7 @@ void BallPlayerContact::sortByTargetDistance(std::span<Player*> list) {
 
 BallPlayerContact::~BallPlayerContact() = default;
 
-Player& BallPlayerContact::playerAt(int i) const {
-    if (i < 0 || i >= kPlayerCount || !players_[static_cast<std::size_t>(i)]) throw std::out_of_range("no player at that index.");
-    return *players_[static_cast<std::size_t>(i)];
-}
+void BallPlayerContact::throwNoPlayer() { throw std::out_of_range("no player at that index."); }
 
 void BallPlayerContact::createPlayers() {
     if (hasPlayers()) throw std::logic_error("players already created.");

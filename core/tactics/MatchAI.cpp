@@ -44,9 +44,8 @@ float ownGoalLineY(const MatchTeam& team) { return team.goalEnd() == GoalEnd::UP
 
 MatchAI::MatchAI(GameCore& core) : core_(core), landingPoint_(&core.ballPosition()) { reset(); }
 
-std::size_t MatchAI::index(int teamIndex) {
-    if (teamIndex < 0 || teamIndex > 1) throw std::logic_error("team index out of range: " + std::to_string(teamIndex));
-    return static_cast<std::size_t>(teamIndex);
+void MatchAI::throwBadTeam(int teamIndex) {
+    throw std::logic_error("team index out of range: " + std::to_string(teamIndex));
 }
 
 void MatchAI::reset() {
@@ -191,14 +190,25 @@ float MatchAI::lineClearance(const Vec3& point, const Vec3& from, const Vec3& di
 
 void MatchAI::evaluateOpenness(Player& player) {
     const Vec3& ball = core_.ballPosition();
+    const Vec3& at = player.getPosition();
     const Vec3 from(ball.x, ball.y, 0.f);
-    const Vec3 line(player.getPosition().x - ball.x, player.getPosition().y - ball.y, 0.f);
+    const Vec3 line(at.x - ball.x, at.y - ball.y, 0.f);
     float openness = std::min(lineClearance(kBehindGoalUp, from, line), lineClearance(kBehindGoalDown, from, line));
-    BallPlayerContact& contact = core_.contact();
-    for (int i = 0; i < contact.playerCount() && openness > 0.f; ++i) {
+    // A player this far outside the box round the line is 2 m or more from every point of
+    // it, whatever the rounding, so its clearance is 1 and leaves the minimum (at most 1) as
+    // it is: most players are passed over without the division and the square root.
+    constexpr float kBoxMargin = 3.f;  // metres; clearance ends at 2
+    const float minX = std::min(ball.x, at.x) - kBoxMargin;
+    const float maxX = std::max(ball.x, at.x) + kBoxMargin;
+    const float minY = std::min(ball.y, at.y) - kBoxMargin;
+    const float maxY = std::max(ball.y, at.y) + kBoxMargin;
+    const BallPlayerContact& contact = core_.contact();
+    for (int i = 0; i < BallPlayerContact::kPlayerCount && openness > 0.f; ++i) {
         const Player& other = contact.playerAt(i);
+        const Vec3& p = other.getPosition();
+        if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY) continue;
         if (&other == &player || &other == owner_ || other.isSentOff()) continue;
-        openness = std::min(openness, lineClearance(other.getPosition(), from, line));
+        openness = std::min(openness, lineClearance(p, from, line));
     }
     if (player.isGoalkeeper()) openness *= 0.5f;
     player.openness = openness;
