@@ -223,7 +223,7 @@ void MatchAI::choosePassCandidates() {
         float bestScore = 0.f;
         for (Player* p : team.byDistance()) {
             if (p == nullptr || p == owner_ || p == team.nearestOutfield) continue;
-            if (!p->isFree() || !(p->openness > kCandidateOpenness)) continue;
+            if (!(p->openness > kCandidateOpenness) || !p->isFree()) continue;  // openness rules out most
             float score = p->openness / p->toBallDist2;
             if ((p->getPosition().y - ball.y) * attack > 0.f) score *= 2.f;
             if (best == nullptr || score > bestScore) {
