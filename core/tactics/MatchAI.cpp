@@ -194,9 +194,10 @@ void MatchAI::evaluateOpenness(Player& player) {
     const Vec3 from(ball.x, ball.y, 0.f);
     const Vec3 line(at.x - ball.x, at.y - ball.y, 0.f);
     float openness = std::min(lineClearance(kBehindGoalUp, from, line), lineClearance(kBehindGoalDown, from, line));
-    // A player this far outside the box round the line is 2 m or more from every point of
-    // it, whatever the rounding, so its clearance is 1 and leaves the minimum (at most 1) as
-    // it is: most players are passed over without the division and the square root.
+    // A player this far outside the box round the line is more than 2 m from every point of
+    // it; anywhere near the pitch rounding costs far less than the spare metre, so its
+    // clearance is exactly 1 and leaves the minimum (at most 1) as it is. Most players are
+    // passed over so, without the division and the square root.
     constexpr float kBoxMargin = 3.f;  // metres; clearance ends at 2
     const float minX = std::min(ball.x, at.x) - kBoxMargin;
     const float maxX = std::max(ball.x, at.x) + kBoxMargin;
