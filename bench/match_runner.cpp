@@ -3,16 +3,19 @@
 // tool for soak-testing the engine after a change: every broken invariant is reported with
 // the seed that reproduces it, and the exit code is 1 when any broke.
 //
-//   match_runner [--matches N] [--half-seconds S] [--seed K] [--pads P] [--speed] [--quiet]
+//   match_runner [--matches N] [--half-seconds S] [--seed K] [--pads P] [--speed] [--digest] [--quiet]
 //
 // Match i is played from seed K + i: the seed fixes both random generators, the two teams
 // and the scripted pads, so a single match can be replayed with --seed K+i --matches 1.
 // With --pads 1 the home side, with --pads 2 both sides are played by a scripted pad that
 // runs, passes, shoots and slides into late tackles as a rough human player does; the
 // computer alone hardly ever fouls, so only such matches reach the referee's free kicks,
-// walls, penalties, cards and sendings-off.
+// walls, penalties, cards and sendings-off. With --digest every step's world (ball, players,
+// clocks, state) is folded into a hash per match: a change meant to keep every result, such
+// as a speed-up, must print the same digests as before.
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cerrno>
 #include <cmath>
@@ -104,17 +107,19 @@ struct Options {
     std::uint64_t seed = 1;
     int pads = 0;  // sides played by a scripted pad: none, the home side, or both
     bool speed = false;
+    bool digest = false;
     bool quiet = false;
 };
 
 void usage(std::FILE* out) {
     std::fprintf(out,
-                 "usage: match_runner [--matches N] [--half-seconds S] [--seed K] [--pads P] [--speed] [--quiet]\n"
+                 "usage: match_runner [--matches N] [--half-seconds S] [--seed K] [--pads P] [--speed] [--digest] [--quiet]\n"
                  "  --matches N       matches to play (default 50)\n"
                  "  --half-seconds S  real seconds of open play per half (default 180)\n"
                  "  --seed K          seed of the first match; match i uses K + i (default 1)\n"
                  "  --pads P          sides on a scripted pad: 0 none, 1 home, 2 both (default 0)\n"
                  "  --speed           print the steps per second reached\n"
+                 "  --digest          print a hash of every step's world per match\n"
                  "  --quiet           print only the summary and the broken invariants\n");
 }
 
@@ -156,6 +161,8 @@ bool parseOptions(int argc, char** argv, Options& options, bool& help) {
             options.pads = static_cast<int>(v);
         } else if (arg == "--speed") {
             options.speed = true;
+        } else if (arg == "--digest") {
+            options.digest = true;
         } else if (arg == "--quiet") {
             options.quiet = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -374,6 +381,7 @@ struct MatchResult {
     long steps = 0;
     double wallSeconds = 0.0;
     float realSeconds = 0.f;
+    std::uint64_t digest = 1469598103934665603ull;  // FNV-1a over every step's world
     PerTeam goals, shots, onGoal, corners, fouls, yellow, secondYellow, red;
     PerTeam throwIns, freeKicks, penalties, goalKicks;
     PerTeam walls;     // free kicks close enough to the attacked goal for a wall
@@ -476,6 +484,7 @@ public:
                 core_->update(kStep);
                 ++result_.steps;
                 fatal = !checkStep();
+                if (options_.digest) digestStep();
             }
             if (!fatal) checkEnd();
         } catch (const std::exception& e) {
@@ -488,6 +497,36 @@ public:
     }
 
 private:
+    void mix(std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            result_.digest ^= (v >> (8 * i)) & 0xffu;
+            result_.digest *= 1099511628211ull;
+        }
+    }
+    void mix(float f) { mix(std::bit_cast<std::uint32_t>(f)); }
+    void mix(const tv::Vec3& v) {
+        mix(v.x);
+        mix(v.y);
+        mix(v.z);
+    }
+
+    // The bits of the whole moving world, so that a single differing rounding shows.
+    void digestStep() {
+        GameCore& core = *core_;
+        mix(core.ballPosition());
+        mix(core.ball().getVelocity());
+        for (int i = 0; i < core.contact().playerCount(); ++i) {
+            const tv::Player& p = core.contact().playerAt(i);
+            mix(p.getPosition());
+            mix(p.getVelocity());
+        }
+        mix(core.matchTime());
+        mix(core.realTime());
+        mix(core.clock().totalClock());
+        mix(static_cast<std::uint32_t>(core.state().id()));
+        mix(static_cast<std::uint32_t>(core.trajectory().kickCount()));
+    }
+
     // Every invariant after one step; false when the match cannot go on meaningfully.
     bool checkStep() {
         GameCore& core = *core_;
@@ -775,6 +814,7 @@ private:
             std::printf(", %.0f steps/s", static_cast<double>(r.steps) / r.wallSeconds);
         }
         std::printf("\n");
+        if (options_.digest) std::printf("  digest           %016llx\n", static_cast<unsigned long long>(r.digest));
         auto pair = [](const char* label, const PerTeam& v) { std::printf("  %-16s %3d : %-3d\n", label, v[0], v[1]); };
         pair("goals", r.goals);
         pair("shots", r.shots);
@@ -994,6 +1034,11 @@ void printSummary(const Options& options, const std::vector<MatchResult>& result
     std::printf("wall time           %.3f s per match (min %.3f, max %.3f for seed %llu), %.1f s in all\n",
                 totalWall * per, n > 0 ? wallMin : 0.0, wallMax, static_cast<unsigned long long>(slowestSeed),
                 totalWall);
+    if (options.digest) {
+        std::uint64_t all = 1469598103934665603ull;
+        for (const MatchResult& r : results) all = splitMix(all ^ r.digest);
+        std::printf("digest              %016llx\n", static_cast<unsigned long long>(all));
+    }
     if (options.speed && totalWall > 0.0) {
         std::printf("speed               %.0f steps per second (%.0f x real time)\n",
                     static_cast<double>(steps) / totalWall, static_cast<double>(steps) * kStep / totalWall);

@@ -41,7 +41,7 @@ float BallFlight::computeApexHeight() const {
 }
 
 void BallFlight::positionAt(float t, Vec3& out) const {
-    const float decay = (1.f - std::pow(kHorizontalDecay, t)) / 0.25f;
+    const float decay = (1.f - decayAfter(t)) / 0.25f;
     const float x = start_.x + startVelocity_.x * decay;
     const float y = start_.y + startVelocity_.y * decay;
     float z = start_.z + startVelocity_.z * t - kGravity * t * t / 2.f;
@@ -50,7 +50,7 @@ void BallFlight::positionAt(float t, Vec3& out) const {
 }
 
 void BallFlight::velocityAt(float t, Vec3& out) const {
-    const float decay = std::pow(kHorizontalDecay, t);
+    const float decay = decayAfter(t);
     out.set(startVelocity_.x * decay, startVelocity_.y * decay, startVelocity_.z - kGravity * t);
 }
 

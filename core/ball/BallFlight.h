@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "core/maths/CachedPow.h"
 #include "core/maths/Vec3.h"
 
 namespace tv {
@@ -49,6 +50,10 @@ public:
 
 private:
     void compute();
+    // 0.75^t. A step asks for the same flight time several times over (the ball's position
+    // and velocity, each goal frame), so the last power is kept. A rolling ball asks at time
+    // 0, where any power is exactly 1.
+    float decayAfter(float t) const { return t == 0.f ? 1.f : decay_(kHorizontalDecay, t); }
 
     Vec3 start_;
     Vec3 startVelocity_;
@@ -57,6 +62,7 @@ private:
     Vec3 landingPosition_;
     Vec3 scratchVelocity_;
     std::array<float, 2> roots_{};
+    mutable CachedPow decay_;
 };
 
 }  // namespace tv

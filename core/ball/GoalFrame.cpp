@@ -96,13 +96,22 @@ bool GoalFrame::check(const Vec3& previous, const Vec3& current) {
     core_.trajectory().velocityAt(contactVelocity_);
     bool hit = false;
 
+    // The posts and the bar stand on the goal line and touch the ball's centre within 0.16 m
+    // of their axes: a path that keeps a metre or more to one side of the line misses them
+    // all, and is spared their tests. Asked afresh for each, as a hit moves the ball (current).
+    auto mayTouch = [&] {
+        constexpr float kClear = 1.f;  // metres from the goal line
+        const bool above = previous.y > lineY_ + kClear && current.y > lineY_ + kClear;
+        const bool below = previous.y < lineY_ - kClear && current.y < lineY_ - kClear;
+        return !above && !below;
+    };
     for (GoalPost& post : posts_) {
-        if (post.collide(previous, current, contactPosition_, contactVelocity_)) {
+        if (mayTouch() && post.collide(previous, current, contactPosition_, contactVelocity_)) {
             relaunchAfterContact();
             hit = true;
         }
     }
-    if (crossbar_.collide(previous, current, contactPosition_, contactVelocity_)) {
+    if (mayTouch() && crossbar_.collide(previous, current, contactPosition_, contactVelocity_)) {
         relaunchAfterContact();
         hit = true;
     }

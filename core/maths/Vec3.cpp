@@ -96,52 +96,6 @@ std::string Vec3::toString() const {
     return out;
 }
 
-float Vec3::len() const { return std::sqrt(len2()); }
-
-Vec3& Vec3::setZero() { return set(0.f, 0.f, 0.f); }
-
-Vec3& Vec3::normalize() {
-    const float l = len();
-    if (l != 0.f) {
-        x /= l;
-        y /= l;
-        z /= l;
-    }
-    return *this;
-}
-
-bool Vec3::isValid() const { return !std::isnan(x) && !std::isnan(y) && !std::isnan(z); }
-
-Vec3& Vec3::scale(float s) {
-    x *= s;
-    y *= s;
-    z *= s;
-    return *this;
-}
-
-Vec3& Vec3::set(float x_, float y_, float z_) {
-    x = x_;
-    y = y_;
-    z = z_;
-    return *this;
-}
-
-Vec3& Vec3::setFrom(const Vec3& v) { return set(v.x, v.y, v.z); }
-
-Vec3& Vec3::add(const Vec3& v) {
-    x += v.x;
-    y += v.y;
-    z += v.z;
-    return *this;
-}
-
-Vec3& Vec3::sub(const Vec3& v) {
-    x -= v.x;
-    y -= v.y;
-    z -= v.z;
-    return *this;
-}
-
 Vec3& Vec3::mul(const Vec3& v) {
     x *= v.x;
     y *= v.y;
@@ -152,15 +106,6 @@ Vec3& Vec3::mul(const Vec3& v) {
 Vec3& Vec3::cross(const Vec3& v) {
     return set(y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x);
 }
-
-Vec3& Vec3::addScaled(const Vec3& v, float s) {
-    x += v.x * s;
-    y += v.y * s;
-    z += v.z * s;
-    return *this;
-}
-
-Vec3& Vec3::setLength(float l) { return normalize().scale(l); }
 
 Vec3& Vec3::clampLength(float min, float max) {
     const float l2 = len2();
@@ -185,62 +130,6 @@ Vec3& Vec3::addWithLength(const Vec3& v, float l) {
 
 float Vec3::cosAngle(const Vec3& v) const { return dot(v) / (len() * v.len()); }
 
-float Vec3::dist2(const Vec3& v) const {
-    const float dx = x - v.x;
-    const float dy = y - v.y;
-    const float dz = z - v.z;
-    return dx * dx + dy * dy + dz * dz;
-}
-
-float Vec3::dist(const Vec3& v) const { return std::sqrt(dist2(v)); }
-
-float Vec3::lenXY() const { return std::sqrt(len2XY()); }
-
-Vec3& Vec3::setXY(float x_, float y_) {
-    x = x_;
-    y = y_;
-    return *this;
-}
-
-Vec3& Vec3::setXY(const Vec3& v) { return setXY(v.x, v.y); }
-
-Vec3& Vec3::addXY(float dx, float dy) {
-    x += dx;
-    y += dy;
-    return *this;
-}
-
-Vec3& Vec3::addXY(const Vec3& v) { return addXY(v.x, v.y); }
-
-Vec3& Vec3::subXY(const Vec3& v) {
-    x -= v.x;
-    y -= v.y;
-    return *this;
-}
-
-Vec3& Vec3::scaleXY(float s) {
-    x *= s;
-    y *= s;
-    return *this;
-}
-
-Vec3& Vec3::addScaledXY(const Vec3& v, float s) {
-    x += v.x * s;
-    y += v.y * s;
-    return *this;
-}
-
-Vec3& Vec3::normalizeXY() {
-    const float l = lenXY();
-    if (l != 0.f) {
-        x /= l;
-        y /= l;
-    }
-    return *this;
-}
-
-Vec3& Vec3::setLengthXY(float l) { return normalizeXY().scaleXY(l); }
-
 Vec3& Vec3::rotateXY(float angle) {
     if (angle == 0.f) return *this;
     // Double-precision trigonometry rounded once to float: the same result on every libm.
@@ -251,12 +140,6 @@ Vec3& Vec3::rotateXY(float angle) {
     x = nx;
     y = ny;
     return *this;
-}
-
-float Vec3::dist2XY(const Vec3& v) const {
-    const float dx = x - v.x;
-    const float dy = y - v.y;
-    return dx * dx + dy * dy;
 }
 
 float Vec3::dist2ToSegmentXY(const Vec3& a, const Vec3& b) const {

@@ -7,6 +7,7 @@
 // Mutators change this vector and return it so that calls chain; queries leave it alone.
 // Names ending in XY work on the ground plane and keep z. Angles are radians.
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -44,44 +45,116 @@ struct Vec3 {
 
     // --- 3-D -----------------------------------------------------------------------------
     float len2() const { return x * x + y * y + z * z; }
-    float len() const;
-    Vec3& setZero();
-    Vec3& normalize();  // no-op for the exact zero vector
-    bool isValid() const;  // no NaN component (infinities are valid)
-    Vec3& scale(float s);
-    Vec3& set(float x_, float y_, float z_);
-    Vec3& setFrom(const Vec3& v);
+    float len() const { return std::sqrt(len2()); }
+    Vec3& setZero() { return set(0.f, 0.f, 0.f); }
+    // No-op for the exact zero vector.
+    Vec3& normalize() {
+        const float l = len();
+        if (l != 0.f) {
+            x /= l;
+            y /= l;
+            z /= l;
+        }
+        return *this;
+    }
+    // No NaN component (infinities are valid). Unordered pairs are NaN tests two at a time.
+    bool isValid() const { return !std::isunordered(x, y) && !std::isunordered(z, z); }
+    Vec3& scale(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    Vec3& set(float x_, float y_, float z_) {
+        x = x_;
+        y = y_;
+        z = z_;
+        return *this;
+    }
+    Vec3& setFrom(const Vec3& v) { return set(v.x, v.y, v.z); }
     float dot(const Vec3& v) const { return x * v.x + y * v.y + z * v.z; }
-    Vec3& add(const Vec3& v);
-    Vec3& sub(const Vec3& v);
+    Vec3& add(const Vec3& v) {
+        x += v.x;
+        y += v.y;
+        z += v.z;
+        return *this;
+    }
+    Vec3& sub(const Vec3& v) {
+        x -= v.x;
+        y -= v.y;
+        z -= v.z;
+        return *this;
+    }
     Vec3& mul(const Vec3& v);  // component-wise
     Vec3& cross(const Vec3& v);  // this = this x v
-    Vec3& addScaled(const Vec3& v, float s);
-    Vec3& setLength(float l);  // zero stays zero
+    Vec3& addScaled(const Vec3& v, float s) {
+        x += v.x * s;
+        y += v.y * s;
+        z += v.z * s;
+        return *this;
+    }
+    Vec3& setLength(float l) { return normalize().scale(l); }  // zero stays zero
     Vec3& clampLength(float min, float max);  // strict comparisons on the squared length
     Vec3& limitLength(float max);
     // Adds v resized to length l; v is not changed.
     Vec3& addWithLength(const Vec3& v, float l);
     float cosAngle(const Vec3& v) const;  // no zero-length guard: NaN or infinity
-    float dist2(const Vec3& v) const;
-    float dist(const Vec3& v) const;
+    float dist2(const Vec3& v) const {
+        const float dx = x - v.x;
+        const float dy = y - v.y;
+        const float dz = z - v.z;
+        return dx * dx + dy * dy + dz * dz;
+    }
+    float dist(const Vec3& v) const { return std::sqrt(dist2(v)); }
 
     // --- ground plane ----------------------------------------------------------------------
     float len2XY() const { return x * x + y * y; }
-    float lenXY() const;
+    float lenXY() const { return std::sqrt(len2XY()); }
     bool isZeroXY() const { return x == 0.f && y == 0.f; }
-    Vec3& setXY(float x_, float y_);
-    Vec3& setXY(const Vec3& v);
-    Vec3& addXY(float dx, float dy);
-    Vec3& addXY(const Vec3& v);
-    Vec3& subXY(const Vec3& v);
-    Vec3& scaleXY(float s);
-    Vec3& addScaledXY(const Vec3& v, float s);
-    Vec3& normalizeXY();  // no-op when the x-y length is exactly 0
-    Vec3& setLengthXY(float l);
+    Vec3& setXY(float x_, float y_) {
+        x = x_;
+        y = y_;
+        return *this;
+    }
+    Vec3& setXY(const Vec3& v) { return setXY(v.x, v.y); }
+    Vec3& addXY(float dx, float dy) {
+        x += dx;
+        y += dy;
+        return *this;
+    }
+    Vec3& addXY(const Vec3& v) { return addXY(v.x, v.y); }
+    Vec3& subXY(const Vec3& v) {
+        x -= v.x;
+        y -= v.y;
+        return *this;
+    }
+    Vec3& scaleXY(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
+    Vec3& addScaledXY(const Vec3& v, float s) {
+        x += v.x * s;
+        y += v.y * s;
+        return *this;
+    }
+    // No-op when the x-y length is exactly 0.
+    Vec3& normalizeXY() {
+        const float l = lenXY();
+        if (l != 0.f) {
+            x /= l;
+            y /= l;
+        }
+        return *this;
+    }
+    Vec3& setLengthXY(float l) { return normalizeXY().scaleXY(l); }
     Vec3& rotateXY(float angle);  // counter-clockwise; exact no-op for angle 0
     float dotXY(const Vec3& v) const { return x * v.x + y * v.y; }
-    float dist2XY(const Vec3& v) const;
+    float dist2XY(const Vec3& v) const {
+        const float dx = x - v.x;
+        const float dy = y - v.y;
+        return dx * dx + dy * dy;
+    }
     // Squared x-y distance from this point to the segment a-b. A degenerate segment
     // (a equals b) gives the squared x-y distance to a.
     float dist2ToSegmentXY(const Vec3& a, const Vec3& b) const;

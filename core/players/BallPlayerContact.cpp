@@ -20,17 +20,26 @@ namespace tv {
 
 namespace {
 
-// Stable insertion sort: equal keys keep the previous step's order.
+// Stable insertion sort: equal keys keep the previous step's order. The lists hardly change
+// from one step to the next, so most entries stay where they are: the key of the entry
+// before is kept at hand for that test.
 template <class It, class Key>
 void insertionSort(It first, It last, Key key) {
-    for (It i = first; i != last; ++i) {
+    if (first == last) return;
+    float before = key(*first);  // the key of the entry at i - 1
+    for (It i = first + 1; i != last; ++i) {
         auto value = *i;
         const float k = key(value);
+        if (!(before > k)) {
+            before = k;
+            continue;
+        }
+        // The entry before moves up to i, so the key before the next one stays.
         It j = i;
-        while (j != first && key(*(j - 1)) > k) {
+        do {
             *j = *(j - 1);
             --j;
-        }
+        } while (j != first && key(*(j - 1)) > k);
         *j = value;
     }
 }
@@ -63,10 +72,7 @@ void BallPlayerContact::sortByTargetDistance(std::span<Player*> list) {
 
 BallPlayerContact::~BallPlayerContact() = default;
 
-Player& BallPlayerContact::playerAt(int i) const {
-    if (i < 0 || i >= kPlayerCount || !players_[static_cast<std::size_t>(i)]) throw std::out_of_range("no player at that index.");
-    return *players_[static_cast<std::size_t>(i)];
-}
+void BallPlayerContact::throwNoPlayer() { throw std::out_of_range("no player at that index."); }
 
 void BallPlayerContact::createPlayers() {
     if (hasPlayers()) throw std::logic_error("players already created.");
@@ -185,11 +191,14 @@ void BallPlayerContact::stepPlayers(float dt) {
 
     for (const auto& owned : players_) {
         Player& p = *owned;
-        if (!core_.ai().ownerChanged() && ball.z <= p.reachHeight() && p.isFree() && p.toBallDist2 < 0.36f &&
+        // The distance first: it rules out nearly everybody.
+        if (p.toBallDist2 < 0.36f && !core_.ai().ownerChanged() && ball.z <= p.reachHeight() && p.isFree() &&
             !p.isGoalkeeper()) {
             core_.ai().touch(&p, 0.3f);
         }
-        if (!p.isFree() && !p.isFullyLocked() && !p.isSentOff() && p.toBallDist2 > 4.5f) p.clearLock();
+        // Not free, not fully locked and not sent off: a lock on receiving only. Asked lock
+        // first, as hardly anybody is locked.
+        if (p.isLocked() && p.lockKind() != PlayerLock::FULL && !p.isSentOff() && p.toBallDist2 > 4.5f) p.clearLock();
         p.getPosition().addScaled(p.getVelocity(), dt);
         const Vec3& v = p.getVelocity();
         if (!v.isZeroXY() && v.isValid()) {

@@ -27,7 +27,10 @@ public:
     // Team 0's goalkeeper and ten outfield players, then team 1's; numbered 0..21. Once.
     void createPlayers();
     void stepPlayers(float dt);
-    Player& playerAt(int i) const;
+    Player& playerAt(int i) const {
+        if (i < 0 || i >= kPlayerCount || !players_[static_cast<std::size_t>(i)]) throwNoPlayer();
+        return *players_[static_cast<std::size_t>(i)];
+    }
     bool hasPlayers() const { return players_[0] != nullptr; }
     // Players ordered by ball distance (nearest first) as of the last step.
     const std::array<Player*, kPlayerCount>& byBallDistance() const { return byBallDistance_; }
@@ -41,6 +44,8 @@ public:
     static void sortByTargetDistance(std::span<Player*> list);
 
 private:
+    [[noreturn]] static void throwNoPlayer();
+
     GameCore& core_;
     std::array<std::unique_ptr<Player>, kPlayerCount> players_;
     std::array<Player*, kPlayerCount> byBallDistance_{};

@@ -18,15 +18,7 @@ MatchTeams::MatchTeams(GameCore& core) : core_(core) {
 
 MatchTeams::~MatchTeams() = default;
 
-MatchTeam& MatchTeams::team(int index) {
-    if (index < 0 || index > 1) throw std::invalid_argument("team index must be 0 or 1.");
-    return *teams_[static_cast<std::size_t>(index)];
-}
-
-const MatchTeam& MatchTeams::team(int index) const {
-    if (index < 0 || index > 1) throw std::invalid_argument("team index must be 0 or 1.");
-    return *teams_[static_cast<std::size_t>(index)];
-}
+void MatchTeams::throwBadIndex() { throw std::invalid_argument("team index must be 0 or 1."); }
 
 void MatchTeams::step() {
     for (auto& t : teams_) t->tactics().update(core_.ballPosition());

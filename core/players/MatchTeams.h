@@ -3,6 +3,7 @@
 // team 1 DOWN_FIELD.
 
 #include <array>
+#include <cstddef>
 #include <memory>
 
 #include "core/ball/GoalEnd.h"
@@ -23,11 +24,20 @@ public:
     MatchTeam& teamNotAttacking(GoalEnd end);
     // Every team and player for a new match, the kits, and whether nobody plays by hand.
     void setUp();
-    MatchTeam& team(int index);
-    const MatchTeam& team(int index) const;
+    // Asked several times per player and step: inline, with the throw kept out of line.
+    MatchTeam& team(int index) {
+        if (index < 0 || index > 1) throwBadIndex();
+        return *teams_[static_cast<std::size_t>(index)];
+    }
+    const MatchTeam& team(int index) const {
+        if (index < 0 || index > 1) throwBadIndex();
+        return *teams_[static_cast<std::size_t>(index)];
+    }
     bool noHumans() const { return noHumans_; }
 
 private:
+    [[noreturn]] static void throwBadIndex();
+
     GameCore& core_;
     std::array<std::unique_ptr<MatchTeam>, 2> teams_;
     bool noHumans_ = true;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/ball/MatchEntity.h"
+#include "core/maths/CachedPow.h"
 #include "core/maths/Vec3.h"
 
 namespace tv {
@@ -105,6 +106,9 @@ public:
     // Last non-zero horizontal velocity direction (unit); at kick-off towards the attacked
     // goal.
     Vec3 facing{0.f, -1.f, 0.f};
+    // A drifting player's drag (its own base to the power of the step), kept from the last
+    // step: the step rarely changes.
+    CachedPow driftPow;
 
 private:
     GameCore& core_;

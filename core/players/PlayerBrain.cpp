@@ -42,10 +42,7 @@ void PlayerBrain::step(Player& player, PlayerBrain& brain) {
     player.core().state().accept(brain);
 }
 
-Player& PlayerBrain::player() const {
-    if (player_ == nullptr) throw std::logic_error("brain used before it was pointed at a player.");
-    return *player_;
-}
+void PlayerBrain::throwUnpointed() { throw std::logic_error("brain used before it was pointed at a player."); }
 
 // --- shared operations -----------------------------------------------------------------------
 
@@ -54,7 +51,7 @@ float PlayerBrain::ballDistanceToTargetLine() const {
     return player().team().goalEnd() == GoalEnd::UP_FIELD ? y : 105.f - y;
 }
 
-void PlayerBrain::brake() { player().getVelocity().scale(std::pow(0.001f, core_.scaledStep())); }
+void PlayerBrain::brake() { player().getVelocity().scale(brakePow_(0.001f, core_.scaledStep())); }
 
 GoalFrame& PlayerBrain::ownGoal() const { return core_.collisions().goalFrame(opposite(player().team().goalEnd())); }
 
@@ -120,7 +117,12 @@ void PlayerBrain::runTo(const Vec3& point, float speed) {
     Player& p = player();
     Vec3 v(point.x - p.getPosition().x, point.y - p.getPosition().y, 0.f);
     const float d = v.lenXY();
-    v.setLengthXY(speed);
+    // setLengthXY(speed), with the length already at hand instead of a second square root.
+    if (d != 0.f) {
+        v.x /= d;
+        v.y /= d;
+    }
+    v.scaleXY(speed);
     if (d < 1.f) v.scaleXY(d);
     if (d < 0.01f) v.setZero();
     p.getVelocity() = v;
@@ -222,7 +224,7 @@ bool PlayerBrain::ballLowerThan(bool high) const {
 
 void PlayerBrain::drift() {
     Player& p = player();
-    p.getVelocity().scale(std::pow(0.01f + 0.2f * p.randomFactor(), core_.scaledStep()));
+    p.getVelocity().scale(p.driftPow(0.01f + 0.2f * p.randomFactor(), core_.scaledStep()));
 }
 
 void PlayerBrain::approach() {

@@ -10,6 +10,7 @@
 // passing, aiming a shot, pushing the ball ahead.
 
 #include "core/ball/GoalEnd.h"
+#include "core/maths/CachedPow.h"
 #include "core/maths/Vec3.h"
 
 namespace tv {
@@ -48,7 +49,10 @@ public:
     static void step(Player& player, PlayerBrain& brain);
     void pointAt(Player& player) { player_ = &player; }
     // The player worked on; std::logic_error before the brain was pointed at one.
-    Player& player() const;
+    Player& player() const {
+        if (player_ == nullptr) throwUnpointed();
+        return *player_;
+    }
 
     // --- shared operations ---------------------------------------------------------------------
     // Along the pitch from the ball to the goal line the player's team attacks (metres).
@@ -118,6 +122,8 @@ public:
     void dribbleKick(const Vec3& direction, float speed);
 
 protected:
+    [[noreturn]] static void throwUnpointed();
+
     // The common end of a kick: the ball leaves with velocity, players at the ball are kept
     // from receiving it, the kicker is locked, the spin scaled, the kicker becomes the owner
     // and the kick is recorded, and the SHOOT sound plays.
@@ -128,6 +134,7 @@ protected:
 
     GameCore& core_;
     Player* player_ = nullptr;
+    CachedPow brakePow_;  // the same step for every player it brakes
 };
 
 // Does nothing in any situation; the brain of no player in a match.

@@ -44,9 +44,8 @@ float ownGoalLineY(const MatchTeam& team) { return team.goalEnd() == GoalEnd::UP
 
 MatchAI::MatchAI(GameCore& core) : core_(core), landingPoint_(&core.ballPosition()) { reset(); }
 
-std::size_t MatchAI::index(int teamIndex) {
-    if (teamIndex < 0 || teamIndex > 1) throw std::logic_error("team index out of range: " + std::to_string(teamIndex));
-    return static_cast<std::size_t>(teamIndex);
+void MatchAI::throwBadTeam(int teamIndex) {
+    throw std::logic_error("team index out of range: " + std::to_string(teamIndex));
 }
 
 void MatchAI::reset() {
@@ -191,14 +190,26 @@ float MatchAI::lineClearance(const Vec3& point, const Vec3& from, const Vec3& di
 
 void MatchAI::evaluateOpenness(Player& player) {
     const Vec3& ball = core_.ballPosition();
+    const Vec3& at = player.getPosition();
     const Vec3 from(ball.x, ball.y, 0.f);
-    const Vec3 line(player.getPosition().x - ball.x, player.getPosition().y - ball.y, 0.f);
+    const Vec3 line(at.x - ball.x, at.y - ball.y, 0.f);
     float openness = std::min(lineClearance(kBehindGoalUp, from, line), lineClearance(kBehindGoalDown, from, line));
-    BallPlayerContact& contact = core_.contact();
-    for (int i = 0; i < contact.playerCount() && openness > 0.f; ++i) {
+    // A player this far outside the box round the line is more than 2 m from every point of
+    // it; anywhere near the pitch rounding costs far less than the spare metre, so its
+    // clearance is exactly 1 and leaves the minimum (at most 1) as it is. Most players are
+    // passed over so, without the division and the square root.
+    constexpr float kBoxMargin = 3.f;  // metres; clearance ends at 2
+    const float minX = std::min(ball.x, at.x) - kBoxMargin;
+    const float maxX = std::max(ball.x, at.x) + kBoxMargin;
+    const float minY = std::min(ball.y, at.y) - kBoxMargin;
+    const float maxY = std::max(ball.y, at.y) + kBoxMargin;
+    const BallPlayerContact& contact = core_.contact();
+    for (int i = 0; i < BallPlayerContact::kPlayerCount && openness > 0.f; ++i) {
         const Player& other = contact.playerAt(i);
+        const Vec3& p = other.getPosition();
+        if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY) continue;
         if (&other == &player || &other == owner_ || other.isSentOff()) continue;
-        openness = std::min(openness, lineClearance(other.getPosition(), from, line));
+        openness = std::min(openness, lineClearance(p, from, line));
     }
     if (player.isGoalkeeper()) openness *= 0.5f;
     player.openness = openness;
@@ -213,7 +224,7 @@ void MatchAI::choosePassCandidates() {
         float bestScore = 0.f;
         for (Player* p : team.byDistance()) {
             if (p == nullptr || p == owner_ || p == team.nearestOutfield) continue;
-            if (!p->isFree() || !(p->openness > kCandidateOpenness)) continue;
+            if (!(p->openness > kCandidateOpenness) || !p->isFree()) continue;  // openness rules out most
             float score = p->openness / p->toBallDist2;
             if ((p->getPosition().y - ball.y) * attack > 0.f) score *= 2.f;
             if (best == nullptr || score > bestScore) {

@@ -115,7 +115,11 @@ private:
         int size = 0;
     };
 
-    static std::size_t index(int teamIndex);
+    static std::size_t index(int teamIndex) {
+        if (teamIndex < 0 || teamIndex > 1) throwBadTeam(teamIndex);
+        return static_cast<std::size_t>(teamIndex);
+    }
+    [[noreturn]] static void throwBadTeam(int teamIndex);
     void newFlight();
     void updateDangerPoints();
     void rebuildCoverList(MatchTeam& team);

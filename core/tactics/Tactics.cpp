@@ -41,12 +41,13 @@ constexpr float kKickOffCircle = 9.65f;  // centre circle plus half a metre
 
 Tactics::Tactics(MatchTeam& team) : team_(team), core_(team.core()) {}
 
-std::size_t Tactics::slot(int zone, int column) {
-    if (zone < 0 || zone >= kZoneCount || column < 0 || column >= kPlayerCount) {
-        throw std::logic_error("tactics target out of range: zone " + std::to_string(zone) + " column " +
-                               std::to_string(column));
-    }
-    return static_cast<std::size_t>(zone * kPlayerCount + column);
+void Tactics::throwBadSlot(int zone, int column) {
+    throw std::logic_error("tactics target out of range: zone " + std::to_string(zone) + " column " +
+                           std::to_string(column));
+}
+
+void Tactics::throwBadZone(int zone) {
+    throw std::logic_error("tactics zone out of range: " + std::to_string(zone));
 }
 
 void Tactics::setTable(const TacticsFile& file) {
@@ -102,7 +103,7 @@ Vec3 Tactics::seenFromOwnEnd(const Vec3& tableSpot) const {
 }
 
 Vec3 Tactics::spotFor(const Player& player, int zone) const {
-    if (zone < 0 || zone >= kZoneCount) throw std::logic_error("tactics zone out of range: " + std::to_string(zone));
+    if (zone < 0 || zone >= kZoneCount) throwBadZone(zone);
     if (player.isGoalkeeper()) return goalkeeperSpot(core_, player);
     // A sent-off player has no column; it keeps its last one's spot (it is parked anyway).
     const int column = std::clamp(player.activeIndex - 1, 0, kPlayerCount - 1);

@@ -12,6 +12,7 @@
 // mirrored through the centre.
 
 #include <array>
+#include <cstddef>
 
 #include "core/maths/FixedRateTicker.h"
 #include "core/maths/Vec3.h"
@@ -81,7 +82,13 @@ public:
     const Vec3& target(int zone, int column) const;
 
 private:
-    static std::size_t slot(int zone, int column);
+    // Several times per player and step: inline, with the throw kept out of line.
+    static std::size_t slot(int zone, int column) {
+        if (zone < 0 || zone >= kZoneCount || column < 0 || column >= kPlayerCount) throwBadSlot(zone, column);
+        return static_cast<std::size_t>(zone * kPlayerCount + column);
+    }
+    [[noreturn]] static void throwBadSlot(int zone, int column);
+    [[noreturn]] static void throwBadZone(int zone);
     void redisplace(int zone, int column);
     Vec3 seenFromOwnEnd(const Vec3& tableSpot) const;
     // Moves an outfield spot onto the circle around the kick spot when it is inside it.
