@@ -31,12 +31,4 @@ MenuScreens::MenuScreens(MenuManager& manager)
 
 MenuScreens::~MenuScreens() = default;
 
-std::string MenuScreens::notThereYetText(std::string_view what) {
-    return "NOT THERE YET\n\n" + std::string(what) + " come with a later version of Torvanta.";
-}
-
-void MenuScreens::showNotThereYet(std::string_view what) {
-    manager_.show(&message_->prepare(notThereYetText(what), mainMenu_.get(), MessageScreen::defaultColor));
-}
-
 }  // namespace tv

@@ -38,8 +38,6 @@ public:
 
     // What a choice whose screens the game does not have yet shows: a message that says
     // so, whose OK returns to the main menu. what: "Friendly matches", "Leagues", ...
-    void showNotThereYet(std::string_view what);
-    static std::string notThereYetText(std::string_view what);
 
 private:
     MenuManager& manager_;

@@ -1,5 +1,6 @@
 #include "menus/screens/GameTypeScreen.h"
 
+#include "menus/flows/FriendlyLauncher.h"
 #include "menus/framework/MenuManager.h"
 #include "menus/framework/MenuResources.h"
 #include "menus/framework/MenuScreens.h"
@@ -10,7 +11,7 @@
 namespace tv {
 
 GameTypeScreen::GameTypeScreen(MenuManager& manager) : MenuScreen(manager), items_(manager.getResources().skin()) {
-    items_.add("FRIENDLY", [&manager] { manager.screens().showNotThereYet("Friendly matches"); });
+    items_.add("FRIENDLY", [&manager] { manager.friendlyLauncher().launch(); });
     items_.add("LEAGUE", [&manager] { manager.show(&manager.screens().league().saveSlots()); });
 }
 
