@@ -52,7 +52,11 @@ MenuStage::MenuStage(MenuManager& manager, ui::Skin& skin, int width, int height
     footer_ = std::make_unique<MatchingHeightTable>(header_);
     footer_->setBackground(skin.find<ui::Drawable>("black"));
     footer_->pad(kFramePadding);
-    footer_->add(helpLabel_).expandX().fillX().left();
+    // The info line ticks inside whatever width the buttons leave it: a label's minimum width
+    // is its whole text, and a help text wider than the window would otherwise widen the
+    // footer and the column with it, and the centred column would push the title and the
+    // buttons off the screen.
+    footer_->add(helpLabel_).expandX().fillX().left().minWidth(0.f).prefWidth(0.f);
     for (PadButton b : kPadButtons) {
         auto button = std::make_unique<FooterButton>(skin, b, [this] { return manager_.usesOnlyVirtualPad(); });
         button->setVisible(false);
