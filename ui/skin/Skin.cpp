@@ -35,7 +35,13 @@ public:
         Json root = readJson(jsonPath_, shown_);
         if (!root.is_object()) fail(shown_, "not a JSON object");
         const std::filesystem::path folder = jsonPath_.parent_path();
-        if (root.contains("atlas")) loadAtlas(folder / stringField(root, "atlas", shown_, "atlas"));
+        if (root.contains("atlas")) {
+            const std::string atlas = stringField(root, "atlas", shown_, "atlas");
+            const std::filesystem::path atlasPath = folder / atlas;
+            // Its errors name the atlas by its file name, so it needs one.
+            if (atlasPath.filename().empty()) fail(shown_, "atlas \"" + atlas + "\" names no file");
+            loadAtlas(atlasPath);
+        }
         if (const Json* colors = section(root, "colors")) {
             for (const auto& [name, value] : colors->items()) {
                 skin_.add<Color>(name, readColour(value, "colors \"" + name + "\""));
