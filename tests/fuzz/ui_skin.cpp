@@ -64,12 +64,14 @@ TV_FUZZ_TARGET {
     try {
         skin = tv::ui::Skin::fromFile(skinFile, tv::ui::SkinGraphics::none);
     } catch (const std::runtime_error& e) {
-        // "skin <file>: <what is wrong>", the file being the skin, its atlas or a font.
+        // "skin <file>: <what is wrong>", the file being the skin, its atlas or a font (a
+        // name may hold ": " itself).
         const std::string message = e.what();
-        const std::size_t colon = message.find(": ");
         tv::fuzz::require(message.rfind("skin ", 0) == 0, "a refusal that does not say skin: " + message);
-        tv::fuzz::require(colon != std::string::npos && colon > 5, "a refusal that names no file: " + message);
-        tv::fuzz::require(message.size() > colon + 2, "a refusal that says nothing: " + message);
+        tv::fuzz::require(message.compare(5, 2, ": ") != 0, "a refusal that names no file: " + message);
+        const std::size_t colon = message.find(": ", 6);
+        tv::fuzz::require(colon != std::string::npos && message.size() > colon + 2,
+                          "a refusal that says nothing: " + message);
         return 0;
     }
     tv::fuzz::require(skin != nullptr, "no skin and no error");
