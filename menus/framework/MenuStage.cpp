@@ -53,8 +53,9 @@ MenuStage::MenuStage(MenuManager& manager, ui::Skin& skin, int width, int height
     footer_ = std::make_unique<MatchingHeightTable>(header_);
     footer_->setBackground(skin.find<ui::Drawable>("black"));
     footer_->pad(kFramePadding);
-    // The info line takes what the buttons leave and scrolls a longer text; it must not widen
-    // the frame past the window.
+    // The info line ticks inside whatever width the buttons leave it: a label's minimum width
+    // is its whole text, which would widen the footer and push the title and buttons off the
+    // window.
     footer_->add(helpLabel_).expandX().fillX().left().minWidth(0.f).prefWidth(0.f);
     for (PadButton b : kPadButtons) {
         auto button = std::make_unique<FooterButton>(skin, b, [this] { return manager_.usesOnlyVirtualPad(); });

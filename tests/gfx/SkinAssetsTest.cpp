@@ -1,6 +1,6 @@
 // The generated menu skin: its three files in the format the UI toolkit reads, every region
 // on the page, every style naming entries that exist, the menus' pictures and the menu font's
-// bullet and pad-button glyphs.
+// bullet, pad-button and gamepad glyphs.
 
 #include <gtest/gtest.h>
 
@@ -351,7 +351,7 @@ TEST(SkinAssets, TheMenuPicturesAreThereAndFitTheirUse) {
     EXPECT_EQ(texel(howTo, howTo.width / 2, 20).a, 255);
 }
 
-TEST(SkinAssets, TheMenuFontHasTheBulletAndPadButtonsSizedLikeCapitals) {
+TEST(SkinAssets, TheMenuFontHasTheBulletPadButtonsAndGamepadSizedLikeCapitals) {
     std::string error;
     auto font = BitmapFontData::parse(text(kAssets / "data/fonts/menu.fnt"), "menu.fnt", &error);
     ASSERT_TRUE(font.has_value()) << error;
@@ -396,6 +396,36 @@ TEST(SkinAssets, TheMenuFontHasTheBulletAndPadButtonsSizedLikeCapitals) {
         }
         EXPECT_TRUE(white) << "no letter on " << std::hex << static_cast<unsigned>(b.id);
         EXPECT_EQ(texel(page, g->x, g->y).a, 0) << "the disc's corner is clear";
+    }
+
+    // "\u00be" is the controller of the assignment rows: a white gamepad for the row's colour to
+    // tint, not the fraction: wider than tall, the direction cross cut out, a gap between
+    // the grips.
+    const Glyph* pad = font->glyph(0xbe);
+    ASSERT_NE(pad, nullptr);
+    EXPECT_NEAR(pad->yoffset, capTop, 1);
+    EXPECT_NEAR(pad->yoffset + pad->height, baseline, 1);
+    EXPECT_GE(pad->width * 10, pad->height * 14);
+    EXPECT_GT(pad->xadvance, pad->width);
+    const auto at = [&](float u, float v) {
+        return texel(page, pad->x + static_cast<int>(u * static_cast<float>(pad->width)),
+                     pad->y + static_cast<int>(v * static_cast<float>(pad->height)));
+    };
+    struct Place {
+        float u, v;
+        bool ink;
+        const char* what;
+    };
+    for (const Place& p : {Place{0.5f, 0.2f, true, "body"}, Place{0.24f, 0.8f, true, "left grip"},
+                           Place{0.76f, 0.8f, true, "right grip"}, Place{0.26f, 0.36f, false, "direction cross"},
+                           Place{0.5f, 0.95f, false, "gap between the grips"}}) {
+        const Texel t = at(p.u, p.v);
+        if (p.ink) {
+            EXPECT_EQ(t.a, 255) << p.what;
+            EXPECT_GT(std::min({t.r, t.g, t.b}), 235) << p.what << " is not white";
+        } else {
+            EXPECT_LT(t.a, 64) << p.what;
+        }
     }
 }
 

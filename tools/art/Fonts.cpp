@@ -158,6 +158,41 @@ std::vector<float> kitOutline() {
             15, 22, 14.2f, 25.6f, 7, 25.6f, 8, 17, 8, 11.8f, 3.8f, 13.6f, 1.4f, 7.8f};
 }
 
+// The menus write a controller as "¾": in the menu font that code is a small white gamepad
+// (tinted by its label) in place of the fraction.
+constexpr char32_t kGamepadSymbol = 0xbe;
+
+// A gamepad seen from above, as tall as the capitals and 1.6 times as wide: a rounded body
+// over two grips, the cross of the direction pad and two buttons cut out of it.
+GlyphImage gamepadGlyph(const GlyphImage& capital) {
+    const int height = capital.height;
+    const int width = (height * 8 + 2) / 5;
+    const float h = static_cast<float>(height);
+    const float w = static_cast<float>(width);
+    const float corner = 0.3f * h;
+    const float bodyBottom = 0.62f * h;
+    const float grip = 0.32f * h;
+    const float padX = 0.26f * w, padY = 0.36f * h, arm = 0.19f * h, thickness = 0.075f * h;
+    const float button = 0.085f * h;
+    auto inDisc = [](float x, float y, float cx, float cy, float r) {
+        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+    };
+    return drawnGlyph(kGamepadSymbol, width, height, 1, capital.yoffset, width + 3, [=](float x, float y) {
+        const Rgba white{1.f, 1.f, 1.f, 1.f};
+        const Rgba none{};
+        // Body: a rectangle with round corners.
+        const float cx = std::clamp(x, corner, w - corner);
+        const float cy = std::clamp(y, corner, bodyBottom - corner);
+        const bool body = y <= bodyBottom && inDisc(x, y, cx, cy, corner);
+        const bool grips = inDisc(x, y, 0.24f * w, 0.68f * h, grip) || inDisc(x, y, 0.76f * w, 0.68f * h, grip);
+        if (!body && !grips) return none;
+        const float dx = std::abs(x - padX), dy = std::abs(y - padY);
+        const bool cross = (dx <= arm && dy <= thickness) || (dy <= arm && dx <= thickness);
+        const bool buttons = inDisc(x, y, 0.69f * w, 0.44f * h, button) || inDisc(x, y, 0.81f * w, 0.27f * h, button);
+        return cross || buttons ? none : white;
+    });
+}
+
 void addSymbols(std::vector<GlyphImage>& glyphs, FT_Face face, const FontSpec& spec, const Metrics& m) {
     const Rgba white{1.f, 1.f, 1.f, 1.f};
     const Rgba none{};
@@ -174,6 +209,7 @@ void addSymbols(std::vector<GlyphImage>& glyphs, FT_Face face, const FontSpec& s
                                {0xe103, 'X', {0.12f, 0.35f, 0.9f, 1.f}},
                                {0xe104, 'Y', {0.92f, 0.72f, 0.05f, 1.f}}};
     const GlyphImage capital = renderGlyph(face, 'H', spec, m);
+    glyphs.push_back(gamepadGlyph(capital));
     const int size = capital.height;
     const int letterPixels = std::max(6, spec.pixelSize * 6 / 10);
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(letterPixels)) != 0) die("cannot size font " + spec.fontFile);
@@ -284,6 +320,7 @@ void makeFont(const std::filesystem::path& assets, const std::filesystem::path& 
             glyphs.push_back(blank);
             continue;
         }
+        if (spec.symbols && c == kGamepadSymbol) continue;  // drawn by addSymbols
         glyphs.push_back(renderGlyph(face, c, spec, m));
     }
     if (spec.symbols) glyphs.push_back(renderGlyph(face, 0x2022, spec, m));  // the menus' bullet
@@ -328,12 +365,14 @@ void makeFont(const std::filesystem::path& assets, const std::filesystem::path& 
     }
     std::string kerning;
     int kernCount = 0;
+    // Kerning belongs to the face's own glyphs, not to the ones drawn here.
+    auto drawnHere = [&spec](char32_t id) { return id >= 0x2000 || (spec.symbols && id == kGamepadSymbol); };
     if (FT_HAS_KERNING(face)) {
         for (const GlyphImage* a : byId) {
-            if (a->id >= 0x2000) continue;
+            if (drawnHere(a->id)) continue;
             FT_UInt ia = FT_Get_Char_Index(face, a->id);
             for (const GlyphImage* b : byId) {
-                if (b->id >= 0x2000) continue;
+                if (drawnHere(b->id)) continue;
                 FT_Vector delta{};
                 FT_UInt ib = FT_Get_Char_Index(face, b->id);
                 if (FT_Get_Kerning(face, ia, ib, FT_KERNING_DEFAULT, &delta) != 0) continue;

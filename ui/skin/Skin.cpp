@@ -1,7 +1,10 @@
 #include "ui/skin/Skin.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -35,7 +38,13 @@ public:
         Json root = readJson(jsonPath_, shown_);
         if (!root.is_object()) fail(shown_, "not a JSON object");
         const std::filesystem::path folder = jsonPath_.parent_path();
-        if (root.contains("atlas")) loadAtlas(folder / stringField(root, "atlas", shown_, "atlas"));
+        if (root.contains("atlas")) {
+            const std::string atlas = stringField(root, "atlas", shown_, "atlas");
+            const std::filesystem::path atlasPath = folder / atlas;
+            // Its errors name the atlas by its file name, so it needs one.
+            if (atlasPath.filename().empty()) fail(shown_, "atlas \"" + atlas + "\" names no file");
+            loadAtlas(atlasPath);
+        }
         if (const Json* colors = section(root, "colors")) {
             for (const auto& [name, value] : colors->items()) {
                 skin_.add<Color>(name, readColour(value, "colors \"" + name + "\""));
@@ -135,11 +144,23 @@ private:
         return object[key].get<std::string>();
     }
 
-    static int intField(const Json& object, const char* key, const std::string& file, const std::string& where) {
-        if (!object.contains(key) || !object[key].is_number_integer()) {
-            fail(file, where + ": no whole number \"" + key + "\"");
+    // A whole number that fits an int; a larger one would wrap to some other value.
+    static std::optional<int> asInt(const Json& value) {
+        if (value.is_number_unsigned()) {
+            const auto v = value.get<std::uint64_t>();
+            if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+            return static_cast<int>(v);
         }
-        return object[key].get<int>();
+        if (!value.is_number_integer()) return std::nullopt;
+        const auto v = value.get<std::int64_t>();
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(v);
+    }
+
+    static int intField(const Json& object, const char* key, const std::string& file, const std::string& where) {
+        std::optional<int> v = object.contains(key) ? asInt(object[key]) : std::nullopt;
+        if (!v) fail(file, where + ": no whole number \"" + key + "\"");
+        return *v;
     }
 
     template <typename T>
@@ -200,14 +221,17 @@ private:
             const int y = intField(r, "y", shown, where);
             const int w = intField(r, "width", shown, where);
             const int h = intField(r, "height", shown, where);
-            if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > page->width || y + h > page->height) {
+            if (x < 0 || y < 0 || w <= 0 || h <= 0 || std::int64_t{x} + w > page->width ||
+                std::int64_t{y} + h > page->height) {
                 fail(shown, where + " lies outside the page");
             }
             TextureRegion region = texture ? TextureRegion(*texture, x, y, w, h) : TextureRegion();
             if (r.contains("split")) {
                 int s[4] = {0, 0, 0, 0};
                 readFour(r["split"], s, shown, where + " split");
-                if (s[0] + s[1] > w || s[2] + s[3] > h) fail(shown, where + ": split wider than the region");
+                if (std::int64_t{s[0]} + s[1] > w || std::int64_t{s[2]} + s[3] > h) {
+                    fail(shown, where + ": split wider than the region");
+                }
                 auto patch = std::make_unique<NinePatchDrawable>(region, w, h, s[0], s[1], s[2], s[3]);
                 if (r.contains("pad")) {
                     int p[4] = {0, 0, 0, 0};
@@ -226,10 +250,9 @@ private:
     static void readFour(const Json& value, int out[4], const std::string& file, const std::string& where) {
         if (!value.is_array() || value.size() != 4) fail(file, where + ": needs four whole numbers");
         for (int i = 0; i < 4; ++i) {
-            if (!value[i].is_number_integer() || value[i].get<int>() < 0) {
-                fail(file, where + ": needs four whole numbers, none negative");
-            }
-            out[i] = value[i].get<int>();
+            const std::optional<int> v = asInt(value[i]);
+            if (!v || *v < 0) fail(file, where + ": needs four whole numbers, none negative");
+            out[i] = *v;
         }
     }
 
