@@ -35,100 +35,19 @@
 #include "platform/window/Application.h"
 #include "platform/window/RenderTaskQueue.h"
 
-namespace {
-
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-
-void* allocate(std::size_t size) {
-    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-void* allocateAligned(std::size_t size, std::align_val_t alignment) {
-    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t a = static_cast<std::size_t>(alignment);
-    if (void* p = std::aligned_alloc(a, (std::max<std::size_t>(size, 1) + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new(std::size_t size, std::align_val_t a) { return allocateAligned(size, a); }
-void* operator new[](std::size_t size, std::align_val_t a) { return allocateAligned(size, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#include "bench/support/BenchSupport.h"
 
 namespace {
+
+using tv::bench::cpuSeconds;
+using tv::bench::mean;
+using tv::bench::median;
+using tv::bench::percentile;
+using tv::bench::Window;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kWarmUpFrames = 120;
-
-double cpuSeconds(clockid_t clock) {
-    timespec t{};
-    clock_gettime(clock, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
-double percentile(std::vector<double> v, double q) {
-    std::sort(v.begin(), v.end());
-    const std::size_t i = std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5));
-    return v[i];
-}
-
-double mean(const std::vector<double>& v) {
-    double sum = 0.0;
-    for (double x : v) sum += x;
-    return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
-}
-
-struct Window {
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-    Window() {
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        window = SDL_CreateWindow("Torvanta frame bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth,
-                                  kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-        if (window) context = SDL_GL_CreateContext(window);
-        if (context) {
-            SDL_GL_MakeCurrent(window, context);
-            SDL_GL_SetSwapInterval(0);
-            glViewport(0, 0, kWidth, kHeight);
-        }
-    }
-    ~Window() {
-        if (context) SDL_GL_DeleteContext(context);
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
-    }
-};
 
 // A window of its own, frames driven here rather than by the desktop loop.
 class BenchApplication : public tv::Application {
@@ -144,7 +63,7 @@ public:
 };
 
 void BM_MainMenuFrame(benchmark::State& state) {
-    Window window;
+    Window window("Torvanta frame bench", kWidth, kHeight);
     if (!window.context) {
         state.SkipWithError((std::string("no GL window: ") + SDL_GetError()).c_str());
         return;
@@ -188,17 +107,17 @@ void BM_MainMenuFrame(benchmark::State& state) {
         thread.reserve(100000);
         allocations.reserve(100000);
         for (auto _ : state) {
-            const long before = gAllocations.load();
+            const long before = tv::bench::allocations.load();
             const double p0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
             const double t0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-            gCounting = true;
+            tv::bench::counting = true;
             frame();
-            gCounting = false;
+            tv::bench::counting = false;
             const double t1 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
             const double p1 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
             process.push_back(1e3 * (p1 - p0));
             thread.push_back(1e3 * (t1 - t0));
-            allocations.push_back(gAllocations.load() - before);
+            allocations.push_back(tv::bench::allocations.load() - before);
         }
         glFinish();
 

@@ -19,100 +19,21 @@
 
 #include "tests/window_menus/MenuGallery.h"
 
-namespace {
-
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-
-void* allocate(std::size_t size) {
-    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-void* allocateAligned(std::size_t size, std::align_val_t alignment) {
-    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t a = static_cast<std::size_t>(alignment);
-    if (void* p = std::aligned_alloc(a, (std::max<std::size_t>(size, 1) + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new(std::size_t size, std::align_val_t a) { return allocateAligned(size, a); }
-void* operator new[](std::size_t size, std::align_val_t a) { return allocateAligned(size, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#include "bench/support/BenchSupport.h"
 
 namespace {
+
+using tv::bench::cpuSeconds;
+using tv::bench::mean;
+using tv::bench::median;
+using tv::bench::percentile;
+using tv::bench::Window;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kWarmUpFrames = 240;  // longer than the info line's first still time
 constexpr int kFrames = 1200;
 constexpr float kStep = 1.f / 60.f;
-
-double cpuSeconds(clockid_t clock) {
-    timespec t{};
-    clock_gettime(clock, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-}
-
-double mean(const std::vector<double>& v) {
-    double sum = 0.0;
-    for (double x : v) sum += x;
-    return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
-}
-
-struct Window {
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-    Window() {
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        window = SDL_CreateWindow("Torvanta gallery bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth,
-                                  kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-        if (window) context = SDL_GL_CreateContext(window);
-        if (context) {
-            SDL_GL_MakeCurrent(window, context);
-            SDL_GL_SetSwapInterval(0);
-        }
-    }
-    ~Window() {
-        if (context) SDL_GL_DeleteContext(context);
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
-    }
-};
 
 struct Figures {
     double threadMs = 0.0;  // median per frame
@@ -134,22 +55,22 @@ Figures measure(Window& window, const std::function<void()>& actAndDraw) {
     std::vector<double> thread, process;
     thread.reserve(kFrames);
     process.reserve(kFrames);
-    gAllocations = 0;
+    tv::bench::allocations = 0;
     for (int i = 0; i < kFrames; ++i) {
         const double t0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID), p0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-        gCounting = true;
+        tv::bench::counting = true;
         oneFrame();
-        gCounting = false;
+        tv::bench::counting = false;
         thread.push_back(1e3 * (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - t0));
         process.push_back(1e3 * (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - p0));
     }
-    return {median(thread), median(process), mean(thread), gAllocations.load()};
+    return {median(thread), median(process), mean(thread), tv::bench::allocations.load()};
 }
 
 }  // namespace
 
 int main() {
-    Window window;
+    Window window("Torvanta gallery bench", kWidth, kHeight);
     if (!window.context) {
         std::fprintf(stderr, "ui_gallery_bench: no GL window: %s\n", SDL_GetError());
         return 1;
