@@ -1,11 +1,13 @@
 // The UI skin: the skin JSON (the bytes up to the first NUL) and the atlas JSON it names
 // (the bytes after it), read from a folder that also holds a 64 x 64 atlas page and a small
 // font. Contract: the skin loads, or Skin throws std::runtime_error "skin <file>: <what is
-// wrong>" naming the skin, its atlas or a font; any other exception, a leaked descriptor or
+// wrong>" naming the skin or its atlas; any other exception, a leaked descriptor or
 // a crash breaks it. A loaded skin answers a missing name with std::runtime_error too.
 #include <cstring>
 #include <stdexcept>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "fuzz/FuzzSupport.h"
 #include "ui/skin/Skin.h"
@@ -47,6 +49,18 @@ void prepareFolder() {
     (void)ready;
 }
 
+// The file name of the skin's atlas entry, as the skin reader joins it to the folder; empty
+// when there is none.
+std::string atlasFileName(std::string_view skin) {
+    try {
+        const nlohmann::json root = nlohmann::json::parse(skin);
+        if (!root.is_object() || !root.contains("atlas") || !root["atlas"].is_string()) return {};
+        return (tv::fuzz::scratch() / root["atlas"].get<std::string>()).filename().string();
+    } catch (const nlohmann::json::exception&) {
+        return {};
+    }
+}
+
 }  // namespace
 
 TV_FUZZ_TARGET {
@@ -64,14 +78,15 @@ TV_FUZZ_TARGET {
     try {
         skin = tv::ui::Skin::fromFile(skinFile, tv::ui::SkinGraphics::none);
     } catch (const std::runtime_error& e) {
-        // "skin <file>: <what is wrong>", the file being the skin, its atlas or a font (a
-        // name may hold ": " itself).
+        // "skin <file>: <what is wrong>", the file being the skin (also for its fonts) or the
+        // atlas it names.
         const std::string message = e.what();
-        tv::fuzz::require(message.rfind("skin ", 0) == 0, "a refusal that does not say skin: " + message);
-        // The last ": " ends the file's name, which may itself start with ": ".
-        const std::size_t colon = message.rfind(": ");
-        tv::fuzz::require(colon != std::string::npos && colon > 5, "a refusal that names no file: " + message);
-        tv::fuzz::require(message.size() > colon + 2, "a refusal that says nothing: " + message);
+        const std::string atlas = atlasFileName(tv::fuzz::text(data, skinSize));
+        const auto saysFile = [&message](const std::string& file) {
+            const std::string head = "skin " + file + ": ";
+            return !file.empty() && message.rfind(head, 0) == 0 && message.size() > head.size();
+        };
+        tv::fuzz::require(saysFile("skin.json") || saysFile(atlas), "a refusal that names no file: " + message);
         return 0;
     }
     tv::fuzz::require(skin != nullptr, "no skin and no error");
