@@ -3,8 +3,10 @@
 #include <epoxy/gl.h>
 
 #include <climits>
+#include <cstddef>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include <stb_image.h>
 
@@ -55,6 +57,15 @@ std::optional<Pixmap> loadImageAsset(std::string_view name, std::string* error) 
 
 namespace {
 GLint glFilter(TextureFilter filter) { return filter == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST; }
+// Stored as BGRA, the order of the window's own pixels: Mesa's software renderer draws simple
+// textured quads from such textures several times faster than from RGBA ones.
+std::vector<std::uint8_t> toBgra(const void* rgba, int width, int height) {
+    const auto* in = static_cast<const std::uint8_t*>(rgba);
+    std::vector<std::uint8_t> out(in, in + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
+    for (std::size_t i = 0; i < out.size(); i += 4) std::swap(out[i], out[i + 2]);
+    return out;
+}
+
 GLint glWrap(TextureWrap wrap) {
     switch (wrap) {
         case TextureWrap::Repeat: return GL_REPEAT;
@@ -65,12 +76,15 @@ GLint glWrap(TextureWrap wrap) {
 }
 }  // namespace
 
-Texture::Texture(int width, int height, const void* rgba) : width_(width), height_(height) {
+Texture::Texture(int width, int height, const void* rgba, PixelOrder order) : width_(width), height_(height) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("Texture: size must be positive.");
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    std::vector<std::uint8_t> swapped;
+    if (rgba && order == PixelOrder::Rgba) swapped = toBgra(rgba, width, height);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 swapped.empty() ? rgba : swapped.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, glFilter(minFilter_));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, glFilter(magFilter_));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, glWrap(uWrap_));
@@ -130,7 +144,8 @@ void Texture::release() {
 void Texture::upload(const void* rgba) {
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    const std::vector<std::uint8_t> bgra = toBgra(rgba, width_, height_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_BYTE, bgra.data());
 }
 
 void Texture::setFilter(TextureFilter minFilter, TextureFilter magFilter) {

@@ -1,6 +1,7 @@
 #pragma once
-// GL textures (RGBA8888, no mipmaps) and the decoded images they are made from. Decoding is
-// GL-free so that tools and headless tests can read the game's pictures too.
+// GL textures (8 bits a channel, stored as BGRA, no mipmaps) and the decoded images they
+// are made from. Decoding is GL-free so that tools and headless tests can read the game's
+// pictures too.
 
 #include <cstdint>
 #include <filesystem>
@@ -29,12 +30,14 @@ std::optional<Pixmap> loadImageAsset(std::string_view name, std::string* error =
 
 enum class TextureFilter { Nearest, Linear };
 enum class TextureWrap { ClampToEdge, Repeat, MirroredRepeat };
+// The byte order of pixels handed to a texture; textures are stored as BGRA either way.
+enum class PixelOrder { Rgba, Bgra };
 
 class Texture {
 public:
-    // Uploads width x height RGBA pixels (rows from the top; may be null for an undefined
-    // texture). Contract: positive size. Needs a current GL context.
-    Texture(int width, int height, const void* rgba);
+    // Uploads width x height pixels in the given order (rows from the top; may be null for an
+    // undefined texture). Contract: positive size. Needs a current GL context.
+    Texture(int width, int height, const void* rgba, PixelOrder order = PixelOrder::Rgba);
     explicit Texture(const Pixmap& image);
     // Throws std::runtime_error naming the resource when it is missing or not a PNG.
     static Texture fromAsset(std::string_view name);

@@ -122,7 +122,8 @@ void DesktopApplication::Impl::openWindow() {
     setGlAttribute(SDL_GL_RED_SIZE, 8, "SDL_GL_RED_SIZE");
     setGlAttribute(SDL_GL_GREEN_SIZE, 8, "SDL_GL_GREEN_SIZE");
     setGlAttribute(SDL_GL_BLUE_SIZE, 8, "SDL_GL_BLUE_SIZE");
-    setGlAttribute(SDL_GL_DEPTH_SIZE, 16, "SDL_GL_DEPTH_SIZE");
+    // Nothing tests depth, and a depth buffer keeps the software renderer off its fast paths.
+    setGlAttribute(SDL_GL_DEPTH_SIZE, 0, "SDL_GL_DEPTH_SIZE");
 
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (!config.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -321,23 +321,6 @@ bool containsPoint(const std::vector<PitchVertex>& vertices, float x, float y) {
     });
 }
 
-TEST(PitchGeometry, GroundAndShadingCoverTheSurroundsWithTheirTiling) {
-    for (const auto& quad : {pitch::groundVertices(), pitch::shadingVertices()}) {
-        ASSERT_EQ(quad.size(), 6u);
-        const Extent e = extentOf(quad);
-        EXPECT_FLOAT_EQ(e.minX, -20.f);
-        EXPECT_FLOAT_EQ(e.maxX, 88.f);
-        EXPECT_FLOAT_EQ(e.minY, -20.f);
-        EXPECT_FLOAT_EQ(e.maxY, 125.f);
-    }
-    float maxU = 0.f, maxV = 0.f;
-    for (const PitchVertex& v : pitch::groundVertices()) maxU = std::max(maxU, v.u), maxV = std::max(maxV, v.v);
-    EXPECT_FLOAT_EQ(maxU, 10.8f);
-    EXPECT_FLOAT_EQ(maxV, 14.5f);
-    for (const PitchVertex& v : pitch::shadingVertices()) maxV = v.y > 100.f ? v.v : maxV;
-    EXPECT_FLOAT_EQ(maxV, 0.647619069f);
-}
-
 TEST(PitchGeometry, MarkingsAreChalkBandsAndTheFarHalfMirrorsTheNear) {
     const std::vector<PitchVertex> lines = pitch::markingVertices();
     ASSERT_EQ(lines.size() % 6, 0u);

@@ -415,6 +415,38 @@ TEST_F(GfxWindow, MatchSceneThroughTheGameCamera) {
     for (const char* surface : {"normal", "wet", "muddy", "plastic"}) drawScene(window, surface);
 }
 
+// Textures are stored in the window's byte order whatever order they are handed over in.
+TEST_F(GfxWindow, TexturesShowTheirColoursInEitherByteOrderAndAfterAnUpload) {
+    GlWindow window(64, 64);
+    ASSERT_TRUE(window.ok()) << window.error();
+    const std::uint8_t rgba[8] = {250, 20, 10, 255, 5, 30, 240, 255};  // red, blue
+    const std::uint8_t bgra[8] = {10, 20, 250, 255, 240, 30, 5, 255};
+    const std::uint8_t later[8] = {15, 200, 25, 255, 130, 131, 132, 255};  // green, grey
+    Texture fromRgba(2, 1, rgba);
+    Texture fromBgra(2, 1, bgra, PixelOrder::Bgra);
+    Texture uploaded(2, 1, rgba);
+    uploaded.upload(later);
+    SpriteBatch batch(4);
+    batch.begin();
+    batch.draw(fromRgba, 0.f, 0.f, 20.f, 10.f);
+    batch.draw(fromBgra, 0.f, 20.f, 20.f, 10.f);
+    batch.draw(uploaded, 0.f, 40.f, 20.f, 10.f);
+    batch.end();
+    struct Expect {
+        int y;
+        const std::uint8_t* left;
+    };
+    for (const Expect e : {Expect{5, rgba}, Expect{25, rgba}, Expect{45, later}}) {
+        for (int texel = 0; texel < 2; ++texel) {
+            const Rgb seen = readPixel(texel == 0 ? 3 : 16, e.y);
+            const std::uint8_t* want = e.left + 4 * texel;
+            EXPECT_EQ(seen.r, want[0]) << "row " << e.y << ", texel " << texel;
+            EXPECT_EQ(seen.g, want[1]) << "row " << e.y << ", texel " << texel;
+            EXPECT_EQ(seen.b, want[2]) << "row " << e.y << ", texel " << texel;
+        }
+    }
+}
+
 TEST_F(GfxWindow, BatchFlushesOnTextureChangeAndWhenFull) {
     GlWindow window(64, 64);
     ASSERT_TRUE(window.ok()) << window.error();

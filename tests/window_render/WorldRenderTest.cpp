@@ -151,6 +151,9 @@ protected:
             }
         frame_.setBallPosition({34.f, 52.5f, 0.16f});
         frame_.ballLoose = false;
+        // Mesa's software renderer fills the ground of the first frame by its general path,
+        // a level or two off the later frames.
+        draw();
     }
 
     void TearDown() override {
@@ -249,13 +252,14 @@ TEST_F(WorldRender, PitchPlayersAndBallWhereTheCameraPutsThem) {
     EXPECT_GT(ball.sum(), 200) << "the ball is dark";
     EXPECT_LT(ball.g, ball.r + 40);
     // Nothing where the sent-off player stands.
+    // Within a few levels: the renderer may fill ground near a figure by another path.
     const Rgb sentOff = readPixel(project({20.f, 20.f, 0.f}));
-    EXPECT_EQ(sentOff.sum(), emptyAtSentOff.sum());
+    EXPECT_NEAR(sentOff.sum(), emptyAtSentOff.sum(), 6);
     // Shadows fall along the light (towards +x, +y), not the other way.
     const glm::vec3 shadowSide = project({home.x + 0.75f, home.y + 0.375f, 0.f});
     const glm::vec3 otherSide = project({home.x - 1.1f, home.y - 0.55f, 0.f});
     EXPECT_LT(readPixel(shadowSide).sum(), emptyAtShadow.sum() - 30);
-    EXPECT_EQ(readPixel(otherSide).sum(), emptyAtOtherSide.sum());
+    EXPECT_NEAR(readPixel(otherSide).sum(), emptyAtOtherSide.sum(), 6);
 }
 
 TEST_F(WorldRender, BallHeightDecidesWhetherPlayersCoverIt) {

@@ -115,23 +115,6 @@ std::vector<Point> hull(std::vector<Point> points) {
 
 }  // namespace
 
-std::vector<PitchVertex> groundVertices() {
-    const std::uint32_t white = packColor(1.f, 1.f, 1.f, 1.f);
-    std::vector<PitchVertex> out;
-    addQuad(out, {-20.f, -20.f, 0.f, white, 0.f, 0.f}, {88.f, -20.f, 0.f, white, 10.8f, 0.f},
-            {88.f, 125.f, 0.f, white, 10.8f, 14.5f}, {-20.f, 125.f, 0.f, white, 0.f, 14.5f});
-    return out;
-}
-
-std::vector<PitchVertex> shadingVertices() {
-    const std::uint32_t white = packColor(1.f, 1.f, 1.f, 1.f);
-    const float along = 0.647619069f;  // 68 / 105
-    std::vector<PitchVertex> out;
-    addQuad(out, {-20.f, -20.f, 0.f, white, 0.f, 0.f}, {88.f, -20.f, 0.f, white, 1.f, 0.f},
-            {88.f, 125.f, 0.f, white, 1.f, along}, {-20.f, 125.f, 0.f, white, 0.f, along});
-    return out;
-}
-
 std::vector<PitchVertex> markingVertices() {
     const std::uint32_t chalk = packColor(1.f, 1.f, 1.f, 0.6f);
     std::vector<PitchVertex> out;

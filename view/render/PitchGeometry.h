@@ -45,10 +45,6 @@ constexpr float kNetHeight = 2.49f;     // under the crossbar
 constexpr float kNetDepth = 2.f;        // back panel behind the goal line
 constexpr float kNetTile = 1.f;         // metres of net per texture tile
 
-// The ground quad (-20, -20) to (88, 125): one texture tile per 10 m.
-std::vector<PitchVertex> groundVertices();
-// The same quad with the shading texture stretched over it.
-std::vector<PitchVertex> shadingVertices();
 // Every chalk marking: lines, spots, centre circle (64 segments), penalty arcs (16), corner
 // arcs; texture coordinates position / 1.5, colour (1, 1, 1, 0.6).
 std::vector<PitchVertex> markingVertices();

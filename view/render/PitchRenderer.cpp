@@ -1,6 +1,8 @@
 #include "view/render/PitchRenderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "core/maths/ColorUtil.h"
+#include "core/match/MatchCamera.h"
 #include "core/support/GameConfig.h"
 #include "platform/gfx/ShaderProgram.h"
 #include "platform/gfx/SpriteBatch.h"
@@ -40,52 +43,34 @@ Texture loadTexture(const std::string& name, TextureWrap wrap) {
     return texture;
 }
 
-// The ground and its shading in one pass: a full-screen layer blended over another costs a
-// software renderer as much as the rest of the frame together. The result is the shading
-// blended (source alpha) over the opaque ground, as two passes would give.
+// The ground reads one texture with no vertex colour and no blending, and its vertices
+// come in screen coordinates with w = 1 (see GroundPicture.h): what a software renderer
+// draws fastest.
 constexpr const char* kGroundVertex = R"(#version 120
 attribute vec4 a_position;
 attribute vec2 a_texCoord0;
-uniform mat4 u_projTrans;
 varying vec2 v_ground;
 void main() {
     v_ground = a_texCoord0;
-    gl_Position = u_projTrans * a_position;
+    gl_Position = vec4(a_position.xy, 0.0, 1.0);
 }
 )";
 
-// The ground's vertex colour is white and the frame's alpha is never read: neither is
-// carried, since every varying costs a software renderer at every pixel.
 constexpr const char* kGroundFragment = R"(#version 120
 varying vec2 v_ground;
 uniform sampler2D u_texture;
-uniform sampler2D u_shading;
-uniform vec2 u_shadingScale;
 void main() {
-    vec3 ground = texture2D(u_texture, v_ground).rgb;
-    vec4 shade = texture2D(u_shading, v_ground * u_shadingScale);
-    gl_FragColor = vec4(mix(ground, shade.rgb, shade.a), 1.0);
+    gl_FragColor = texture2D(u_texture, v_ground);
 }
 )";
 
-// Unit 1 holds the players' detail texture for the whole match.
-constexpr int kShadingUnit = 2;
+std::vector<VertexAttribute> cellLayout() { return {VertexAttribute::position(2), VertexAttribute::texCoords(0)}; }
 
-// Shading coordinates per ground coordinate: the ground's tiles span what the stretched
-// shading covers once.
-glm::vec2 shadingScale() {
-    const std::vector<PitchVertex> ground = pitch::groundVertices();
-    const std::vector<PitchVertex> shading = pitch::shadingVertices();
-    float gu = 0.f, gv = 0.f, su = 0.f, sv = 0.f;
-    for (const PitchVertex& v : ground) {
-        gu = std::max(gu, v.u);
-        gv = std::max(gv, v.v);
-    }
-    for (const PitchVertex& v : shading) {
-        su = std::max(su, v.u);
-        sv = std::max(sv, v.v);
-    }
-    return {su / gu, sv / gv};
+Pixmap loadImage(const std::string& name) {
+    std::string error;
+    std::optional<Pixmap> image = loadImageAsset(name, &error);
+    if (!image) throw std::runtime_error("cannot load texture " + error);
+    return std::move(*image);
 }
 
 // y' = 105 - y: the far goal drawn with the near goal's meshes.
@@ -97,9 +82,10 @@ const glm::mat4 kFarGoal = glm::scale(glm::translate(glm::mat4(1.f), glm::vec3(0
 PitchRenderer::PitchRenderer(const GameCamera& camera, const ShaderProgram& flatShader,
                              const ShaderProgram& spriteShader)
     : camera_(camera), flatShader_(flatShader), spriteShader_(spriteShader) {
-    ground_ = staticMesh(pitch::groundVertices(), texturedLayout());
+    static_assert(sizeof(GroundVertex) == 4 * sizeof(float));
+    ground_ = std::make_unique<Mesh>(false, kMaxGroundCells * 6, 0, cellLayout());
     groundShader_ = std::make_unique<ShaderProgram>(kGroundVertex, kGroundFragment);
-    shadingScale_ = shadingScale();
+    cells_.reserve(static_cast<std::size_t>(kMaxGroundCells) * 6u);
     markings_ = staticMesh(pitch::markingVertices(), texturedLayout());
     net_ = staticMesh(pitch::netVertices(), texturedLayout());
     frame_ = staticMesh(pitch::goalFrameVertices(), flatLayout());
@@ -120,12 +106,12 @@ bool PitchRenderer::loadSurface(PitchSurface surface) {
     if (surface_ == surface) return false;
     std::string folder = "gfx/pitches/";
     for (char c : name(surface)) folder += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    // Load all four before letting go of the old ones, so a missing file changes nothing.
+    // Load everything before letting go of the old textures, so a missing file changes nothing.
     auto textures = std::make_unique<SurfaceTextures>(SurfaceTextures{
-        loadTexture(folder + "/pitch.png", TextureWrap::Repeat),
-        loadTexture(folder + "/pitchShading.png", TextureWrap::ClampToEdge),
+        loadImage(folder + "/pitch.png"), loadImage(folder + "/pitchShading.png"), nullptr, GroundPicture{},
         loadTexture(folder + "/dirt.png", TextureWrap::ClampToEdge),
         loadTexture(folder + "/lines.png", TextureWrap::Repeat)});
+    composeGround(*textures, acrossScreen());
     textures_ = std::move(textures);
     dirtColour_ = dirtColour(surface);
     dirt_.reset();
@@ -134,16 +120,33 @@ bool PitchRenderer::loadSurface(PitchSurface surface) {
     return true;
 }
 
+bool PitchRenderer::acrossScreen() const {
+    const float radians = camera_.matchCamera().viewAngle() * 3.14159265f / 180.f;
+    return std::fabs(std::sin(radians)) > std::fabs(std::cos(radians));
+}
+
+void PitchRenderer::composeGround(SurfaceTextures& textures, bool transposed) {
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    GroundPicture picture = GroundPicture::compose(textures.tile, textures.shading, std::max(maxSize, 64), transposed);
+    auto ground = std::make_unique<Texture>(picture.width, picture.height, picture.bgra.data(), PixelOrder::Bgra);
+    ground->setFilter(TextureFilter::Linear, TextureFilter::Linear);
+    ground->setWrap(TextureWrap::ClampToEdge, TextureWrap::ClampToEdge);
+    picture.bgra = {};  // the texture has it
+    textures.ground = std::move(ground);
+    textures.picture = std::move(picture);
+}
+
 void PitchRenderer::draw() {
     if (!textures_) throw std::logic_error("PitchRenderer.draw: no pitch surface is loaded.");
+    // The pitch view changes in a paused match at most.
+    if (acrossScreen() != textures_->picture.transposed) composeGround(*textures_, acrossScreen());
+    groundCells(camera_.combined, camera_.viewportWidth, camera_.viewportHeight, textures_->picture, cells_);
+    ground_->setVertices(cells_.data(), cells_.size() * sizeof(GroundVertex));
     groundShader_->bind();
-    groundShader_->setUniformMatrix("u_projTrans", camera_.combined);
     groundShader_->setUniformi("u_texture", 0);
-    groundShader_->setUniformi("u_shading", kShadingUnit);
-    groundShader_->setUniformf("u_shadingScale", shadingScale_.x, shadingScale_.y);
     glDisable(GL_BLEND);
-    textures_->shading.bind(kShadingUnit);
-    textures_->pitch.bind(0);
+    textures_->ground->bind(0);
     ground_->render(*groundShader_, Primitive::Triangles);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -181,6 +184,7 @@ void PitchRenderer::drawNets() {
 void PitchRenderer::dispose() {
     ground_.reset();
     groundShader_.reset();
+    cells_ = {};
     markings_.reset();
     dirt_.reset();
     net_.reset();

@@ -5,12 +5,14 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "core/ball/PitchSurface.h"
 #include "platform/gfx/Mesh.h"
 #include "platform/gfx/Texture.h"
+#include "view/render/GroundPicture.h"
 
 namespace tv {
 
@@ -26,7 +28,7 @@ public:
     PitchRenderer(const PitchRenderer&) = delete;
     PitchRenderer& operator=(const PitchRenderer&) = delete;
 
-    // Loads the four textures of GameConfig's pitch surface when it differs from the one
+    // Loads the textures of GameConfig's pitch surface when it differs from the one
     // loaded last, and rebuilds the dirt patches in the surface's tint (none for a tint of
     // 0). Returns whether it loaded. A missing texture throws std::runtime_error naming it
     // and leaves the old surface in place.
@@ -34,7 +36,7 @@ public:
     bool loadSurface(PitchSurface surface);
     std::optional<PitchSurface> loadedSurface() const { return surface_; }
 
-    // Ground and shading in one pass, markings and dirt with the sprite shader, then the
+    // The composed ground in screen cells, markings and dirt with the sprite shader, then the
     // frame shadows with the flat shader. Leaves GL_BLEND on and texture unit 0 active.
     // Contract: a surface is loaded.
     void draw();
@@ -50,18 +52,24 @@ public:
 
 private:
     struct SurfaceTextures {
-        Texture pitch;
-        Texture shading;
+        Pixmap tile;
+        Pixmap shading;
+        std::unique_ptr<Texture> ground;  // the tile under the shading, for the pitch view
+        GroundPicture picture;            // without its pixels
         Texture dirt;
         Texture lines;
     };
 
+    // Whether the camera shows the pitch across the screen (a view angle near 90 degrees).
+    bool acrossScreen() const;
+    static void composeGround(SurfaceTextures& textures, bool transposed);
+
     const GameCamera& camera_;
     const ShaderProgram& flatShader_;
     const ShaderProgram& spriteShader_;
-    std::unique_ptr<Mesh> ground_;
-    std::unique_ptr<ShaderProgram> groundShader_;  // ground and shading in one pass
-    glm::vec2 shadingScale_{1.f, 1.f};
+    std::unique_ptr<Mesh> ground_;  // screen cells, rewritten every frame
+    std::unique_ptr<ShaderProgram> groundShader_;
+    std::vector<GroundVertex> cells_;
     std::unique_ptr<Mesh> markings_;
     std::unique_ptr<Mesh> dirt_;
     std::unique_ptr<Mesh> net_;
