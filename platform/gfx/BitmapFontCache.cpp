@@ -5,7 +5,9 @@
 namespace tv {
 
 BitmapFontCache::BitmapFontCache(const BitmapFont& font)
-    : font_(font), pageVertices_(font.pages().size()), colour_(font.color()) {}
+    : font_(font), pageVertices_(font.pages().size()), colour_(font.color()) {
+    for (std::vector<SpriteVertex>& vertices : pageVertices_) vertices.reserve(GlyphLayout::kReservedGlyphs * 4);
+}
 
 const GlyphLayout& BitmapFontCache::setText(std::string_view text, float x, float y, float targetWidth, HAlign align,
                                             bool wrap) {

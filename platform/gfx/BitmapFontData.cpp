@@ -326,6 +326,12 @@ void GlyphLayout::finishLine(std::size_t lineStart, float lineWidth, float targe
     ++lineCount;
 }
 
+GlyphLayout::GlyphLayout() {
+    glyphs.reserve(kReservedGlyphs);
+    lineWidths.reserve(4);
+    codepoints_.reserve(kReservedGlyphs);
+}
+
 void GlyphLayout::setText(const BitmapFontData& font, std::string_view utf8, float targetWidth, HAlign align,
                           bool wrap) {
     clear();

@@ -95,9 +95,13 @@ struct PlacedGlyph {
 };
 
 // Text laid out in lines. Reused objects keep their buffers, so laying out again does not
-// allocate once they have grown to the text's size.
+// allocate once they have grown to the text's size; room for kReservedGlyphs comes with
+// every layout, so a match's texts (names, messages) never allocate while it is drawn.
 class GlyphLayout {
 public:
+    static constexpr std::size_t kReservedGlyphs = 64;
+    GlyphLayout();
+
     // '\n' breaks lines. With a positive targetWidth the lines are aligned inside it and, when
     // wrap is set, broken at spaces to fit. Code points the font lacks are skipped.
     void setText(const BitmapFontData& font, std::string_view utf8, float targetWidth = 0.f,

@@ -1,8 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 
 #include "platform/gfx/BitmapFontData.h"
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace tv {
 namespace {
@@ -186,6 +202,19 @@ TEST(Utf8, DecodesAndRejectsMalformedForms) {
         EXPECT_EQ(decodeUtf8(c.text, pos), c.first) << c.text.size();
         EXPECT_EQ(pos, c.length);
     }
+}
+
+// A match's texts appear one after another, each longer than the last, while frames are drawn.
+TEST(GlyphLayout, TextsUpToTheReservedLengthNeverAllocate) {
+    const BitmapFontData f = font();
+    GlyphLayout layout;
+    const std::string longest(GlyphLayout::kReservedGlyphs - 12, 'A');
+    const std::string texts[] = {"AB", "AV j\nB", longest + " BjA\nAB\n1A"};
+    counting = true;
+    for (const std::string& text : texts) layout.setText(f, text, 200.f, HAlign::Center, true);
+    counting = false;
+    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(layout.lineCount, 4);  // one of them wrapped
 }
 
 TEST(BitmapFontData, FixedWidthDigits) {
