@@ -214,7 +214,9 @@ TEST_F(PauseTest, PossessionAddsUpToAHundredWhateverTheCounts) {
         const int home = std::stoi(statistics().homeValue(StatKind::POSSESSION).getText());
         const int away = std::stoi(statistics().awayValue(StatKind::POSSESSION).getText());
         EXPECT_EQ(home + away, 100) << c[0] << ":" << c[1];
-        if (c[0] == c[1]) EXPECT_EQ(home, 50);
+        if (c[0] == c[1]) {
+            EXPECT_EQ(home, 50);
+        }
     }
 }
 

@@ -127,7 +127,9 @@ TEST(Goal, TheConcedingSideWalksToItsKickOffPlaces) {
         Player& p = *active[i];
         const bool kicker = i + 2 >= active.size();
         const Vec3 spot = conceding.tactics().kickOffSpot(p, true);
-        if (kicker) EXPECT_NEAR(spot.y, 52.5f, 1e-4f) << p.toString();
+        if (kicker) {
+            EXPECT_NEAR(spot.y, 52.5f, 1e-4f) << p.toString();
+        }
         Vec3 way(spot.x - p.getPosition().x, spot.y - p.getPosition().y, 0.f);
         EXPECT_NEAR(way.cosAngle(p.getVelocity()), 1.f, 1e-3f) << p.toString();
         EXPECT_NEAR(p.getVelocity().lenXY(), 0.7f * p.baseLimits().runSpeed, 1e-3f) << p.toString();

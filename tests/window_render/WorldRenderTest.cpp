@@ -362,7 +362,7 @@ TEST_F(WorldRender, EachSurfaceIsToldApartByItsPixels) {
         GameConfig::get().pitchSurface = surface;
         renderer_->prepare(looks_);
         draw();
-        Look look{surface};
+        Look look{surface, {}, {}};
         const Pixmap all = readFramebuffer(0, 0, kWidth, kHeight);
         const glm::vec3 mouth = project({34.f, 3.5f, 0.f});
         const glm::vec3 areaEdge = project({34.f, 16.5f, 0.f});  // away from the goal mouth beyond this
