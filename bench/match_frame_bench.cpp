@@ -36,7 +36,7 @@
 
 namespace {
 
-using tv::bench::cpuSeconds;
+using tv::bench::FrameSamples;
 using tv::bench::mean;
 using tv::bench::median;
 using tv::bench::percentile;
@@ -82,57 +82,25 @@ void BM_MatchFrame(benchmark::State& state) {
         SDL_GL_SwapWindow(window.window);
     };
     for (int i = 0; i < kWarmUpFrames; ++i) emptyFrame();
-    std::vector<double> emptyProcess;
-    std::vector<double> emptyThread;
-    emptyProcess.reserve(kEmptyFrames);
-    emptyThread.reserve(kEmptyFrames);
-    for (int i = 0; i < kEmptyFrames; ++i) {
-        const double p0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-        const double t0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-        emptyFrame();
-        const double t1 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-        const double p1 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-        emptyProcess.push_back(1e3 * (p1 - p0));
-        emptyThread.push_back(1e3 * (t1 - t0));
-    }
+    FrameSamples empty(kEmptyFrames);
+    for (int i = 0; i < kEmptyFrames; ++i) empty.time(emptyFrame);
 
     for (int i = 0; i < kWarmUpFrames; ++i) frame();
-
-    std::vector<double> process;
-    std::vector<double> thread;
-    std::vector<long> allocations;
-    process.reserve(kFrames);
-    thread.reserve(kFrames);
-    allocations.reserve(kFrames);
-    for (auto _ : state) {
-        const long before = tv::bench::allocations.load();
-        const double p0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-        const double t0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-        tv::bench::counting = true;
-        frame();
-        tv::bench::counting = false;
-        const double t1 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-        const double p1 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-        process.push_back(1e3 * (p1 - p0));
-        thread.push_back(1e3 * (t1 - t0));
-        allocations.push_back(tv::bench::allocations.load() - before);
-    }
+    FrameSamples samples(kFrames);
+    for (auto _ : state) samples.time(frame);
     glFinish();
 
-    long total = 0;
-    int framesWithAllocations = 0;
-    for (long a : allocations) {
-        total += a;
-        framesWithAllocations += a > 0 ? 1 : 0;
-    }
-    const double perFrame = static_cast<double>(total) / static_cast<double>(allocations.size());
+    const std::vector<double>& process = samples.process;
+    const std::vector<double>& thread = samples.thread;
+    const long total = samples.totalAllocations();
+    const double perFrame = samples.allocationsPerFrame();
     state.counters["process_cpu_mean_ms"] = mean(process);
     state.counters["process_cpu_p95_ms"] = percentile(process, 0.95);
     state.counters["thread_cpu_mean_ms"] = mean(thread);
     state.counters["thread_cpu_p95_ms"] = percentile(thread, 0.95);
     state.counters["allocs_per_frame"] = perFrame;
-    const double emptyProcessMean = mean(emptyProcess);
-    const double emptyThreadMean = mean(emptyThread);
+    const double emptyProcessMean = mean(empty.process);
+    const double emptyThreadMean = mean(empty.thread);
     const double processRatio = emptyProcessMean > 0.0 ? mean(process) / emptyProcessMean : 0.0;
     const double threadRatio = emptyThreadMean > 0.0 ? mean(thread) / emptyThreadMean : 0.0;
     state.counters["empty_process_cpu_mean_ms"] = emptyProcessMean;
@@ -152,7 +120,7 @@ void BM_MatchFrame(benchmark::State& state) {
     std::printf("  ratio to an empty frame (process CPU): %.2f\n", processRatio);
     std::printf("  ratio to an empty frame (render thread CPU): %.2f\n", threadRatio);
     std::printf("  heap allocations (operator new): %ld in all, %.4f per frame, in %d of %zu frames\n", total,
-                perFrame, framesWithAllocations, allocations.size());
+                perFrame, samples.framesWithAllocations(), samples.allocations.size());
     std::fflush(stdout);
     view.dispose();
 }

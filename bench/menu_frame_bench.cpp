@@ -39,7 +39,7 @@
 
 namespace {
 
-using tv::bench::cpuSeconds;
+using tv::bench::FrameSamples;
 using tv::bench::mean;
 using tv::bench::median;
 using tv::bench::percentile;
@@ -100,34 +100,14 @@ void BM_MainMenuFrame(benchmark::State& state) {
         }
         for (int i = 0; i < kWarmUpFrames; ++i) frame();
 
-        std::vector<double> process;
-        std::vector<double> thread;
-        std::vector<long> allocations;
-        process.reserve(100000);
-        thread.reserve(100000);
-        allocations.reserve(100000);
-        for (auto _ : state) {
-            const long before = tv::bench::allocations.load();
-            const double p0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-            const double t0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-            tv::bench::counting = true;
-            frame();
-            tv::bench::counting = false;
-            const double t1 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-            const double p1 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-            process.push_back(1e3 * (p1 - p0));
-            thread.push_back(1e3 * (t1 - t0));
-            allocations.push_back(tv::bench::allocations.load() - before);
-        }
+        FrameSamples samples(100000);
+        for (auto _ : state) samples.time(frame);
         glFinish();
 
-        long total = 0;
-        int framesWithAllocations = 0;
-        for (long a : allocations) {
-            total += a;
-            framesWithAllocations += a > 0 ? 1 : 0;
-        }
-        const double perFrame = static_cast<double>(total) / static_cast<double>(allocations.size());
+        const std::vector<double>& process = samples.process;
+        const std::vector<double>& thread = samples.thread;
+        const long total = samples.totalAllocations();
+        const double perFrame = samples.allocationsPerFrame();
         state.counters["process_cpu_mean_ms"] = mean(process);
         state.counters["process_cpu_p95_ms"] = percentile(process, 0.95);
         state.counters["thread_cpu_mean_ms"] = mean(thread);
@@ -138,7 +118,7 @@ void BM_MainMenuFrame(benchmark::State& state) {
                     percentile(process, 0.95));
         std::printf("  CPU time per frame, render thread: mean %.3f ms\n", mean(thread));
         std::printf("  heap allocations (operator new): %ld in all, %.4f per frame, in %d of %zu frames\n", total,
-                    perFrame, framesWithAllocations, allocations.size());
+                    perFrame, samples.framesWithAllocations(), samples.allocations.size());
         app.dispose();
     }
     std::filesystem::remove_all(home);

@@ -51,6 +51,48 @@ inline double mean(const std::vector<double>& v) {
     return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
 }
 
+// CPU time of the whole process and of the calling thread, and heap allocations, per frame.
+struct FrameSamples {
+    std::vector<double> process;  // ms
+    std::vector<double> thread;   // ms
+    std::vector<long> allocations;
+
+    explicit FrameSamples(std::size_t expected) {
+        process.reserve(expected);
+        thread.reserve(expected);
+        allocations.reserve(expected);
+    }
+
+    template <typename Frame>
+    void time(Frame&& frame) {
+        const long before = bench::allocations.load();
+        const double p0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double t0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        counting = true;
+        frame();
+        counting = false;
+        const double t1 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double p1 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        process.push_back(1e3 * (p1 - p0));
+        thread.push_back(1e3 * (t1 - t0));
+        allocations.push_back(bench::allocations.load() - before);
+    }
+
+    long totalAllocations() const {
+        long total = 0;
+        for (long a : allocations) total += a;
+        return total;
+    }
+    int framesWithAllocations() const {
+        int n = 0;
+        for (long a : allocations) n += a > 0 ? 1 : 0;
+        return n;
+    }
+    double allocationsPerFrame() const {
+        return allocations.empty() ? 0.0 : static_cast<double>(totalAllocations()) / static_cast<double>(allocations.size());
+    }
+};
+
 // A window with a current GL 2.1 context; `context` is null when the display refused one.
 struct Window {
     SDL_Window* window = nullptr;
