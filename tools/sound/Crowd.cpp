@@ -78,10 +78,7 @@ Buffer crowd(const CrowdStyle& s, float seconds, const std::function<float(float
 }  // namespace
 
 Buffer makeCrowdAmbient() {
-    CrowdStyle s;
-    s.voices = 36;
-    s.bed = 0.15f;
-    s.seed = 61;
+    const CrowdStyle s{.voices = 36, .bed = 0.15f, .seed = 61};
     const std::size_t loop = framesFor(kCrowdLoopSeconds);
     const float extra = 0.5f;  // s rendered past the end and folded over the start
     Buffer b = crowd(s, kCrowdLoopSeconds + extra, [](float) { return 1.f; });
@@ -91,66 +88,34 @@ Buffer makeCrowdAmbient() {
 }
 
 Buffer makeGoalRoar() {
-    CrowdStyle s;
-    s.voices = 64;
-    s.minHz = 170.f;
-    s.maxHz = 420.f;
-    s.glide = 0.15f;  // voices rise as the ball goes in
-    s.glideTime = 0.8f;
-    s.f1Lo = 650.f;
-    s.f1Hi = 950.f;
-    s.f2Lo = 1100.f;
-    s.f2Hi = 1900.f;
-    s.syllable = 0.f;
-    s.bed = 0.9f;
-    s.bedHz = 1000.f;
-    s.seed = 71;
+    // Voices rise as the ball goes in.
+    const CrowdStyle s{.voices = 64, .minHz = 170.f, .maxHz = 420.f, .glide = 0.15f, .glideTime = 0.8f,
+                       .f1Lo = 650.f, .f1Hi = 950.f, .f2Lo = 1100.f, .f2Hi = 1900.f, .syllable = 0.f,
+                       .bed = 0.9f, .bedHz = 1000.f, .seed = 71};
     const float seconds = 6.f;
     Buffer b = crowd(s, seconds, [](float t) {
         if (t < 0.3f) return t / 0.3f;
         if (t < 3.2f) return 1.f;
         return std::exp(-(t - 3.2f) / 0.9f);
     });
-    normalise(b, 0.9f);
-    fadeEnds(b, 0.005f, 0.3f);
+    finish(b, 0.9f, 0.005f, 0.3f);
     return b;
 }
 
 Buffer makeNearMiss() {
-    CrowdStyle s;
-    s.voices = 44;
-    s.minHz = 150.f;
-    s.maxHz = 280.f;
-    s.glide = -0.25f;  // the "ooh" sinks
-    s.glideTime = 1.6f;
-    s.f1Lo = 380.f;
-    s.f1Hi = 520.f;
-    s.f2Lo = 750.f;
-    s.f2Hi = 950.f;
-    s.syllable = 0.f;
-    s.bed = 0.35f;
-    s.bedHz = 500.f;
-    s.seed = 81;
+    // The "ooh" sinks.
+    const CrowdStyle s{.voices = 44, .minHz = 150.f, .maxHz = 280.f, .glide = -0.25f, .glideTime = 1.6f,
+                       .f1Lo = 380.f, .f1Hi = 520.f, .f2Lo = 750.f, .f2Hi = 950.f, .syllable = 0.f,
+                       .bed = 0.35f, .bedHz = 500.f, .seed = 81};
     const float seconds = 2.5f;
     Buffer b = crowd(s, seconds, [](float t) { return hitEnvelope(t, 0.18f, 0.6f); });
-    normalise(b, 0.85f);
-    fadeEnds(b, 0.005f, 0.1f);
+    finish(b, 0.85f, 0.005f, 0.1f);
     return b;
 }
 
 Buffer makeBoo() {
-    CrowdStyle s;
-    s.voices = 48;
-    s.minHz = 95.f;
-    s.maxHz = 175.f;
-    s.f1Lo = 280.f;
-    s.f1Hi = 360.f;
-    s.f2Lo = 650.f;
-    s.f2Hi = 820.f;
-    s.syllable = 0.f;
-    s.bed = 0.3f;
-    s.bedHz = 400.f;
-    s.seed = 91;
+    const CrowdStyle s{.voices = 48, .minHz = 95.f, .maxHz = 175.f, .f1Lo = 280.f, .f1Hi = 360.f, .f2Lo = 650.f,
+                       .f2Hi = 820.f, .syllable = 0.f, .bed = 0.3f, .bedHz = 400.f, .seed = 91};
     const float seconds = 3.f;
     Buffer b = crowd(s, seconds, [seconds](float t) { return gateEnvelope(t, seconds, 0.35f, 0.9f); });
     normalise(b, 0.85f);
@@ -198,8 +163,7 @@ Buffer makeDrums() {
     }
     OnePole dull(2500.f);
     for (std::size_t i = 0; i < b.size(); ++i) b[i] += 0.25f * dull.process(wet[i]);
-    normalise(b, 0.9f);
-    fadeEnds(b, 0.f, 0.05f);
+    finish(b, 0.9f, 0.f, 0.05f);
     return b;
 }
 

@@ -34,56 +34,26 @@ Buffer thump(const Thump& p) {
         const float contact = noiseFilter.process(rng.noise()) * hitEnvelope(t, 0.0005f, p.noiseTau);
         b[i] = body + p.noiseLevel * contact * 4.f;
     }
-    normalise(b, p.peak);
-    fadeEnds(b, 0.f, 0.01f);
+    finish(b, p.peak, 0.f, 0.01f);
     return b;
 }
 
 }  // namespace
 
 Buffer makeBounce() {
-    Thump p;
-    p.seconds = 0.3f;
-    p.startHz = 170.f;
-    p.endHz = 85.f;
-    p.bodyTau = 0.045f;
-    p.noiseLevel = 0.35f;
-    p.noiseHz = 900.f;
-    p.noiseTau = 0.008f;
-    p.peak = 0.8f;
-    p.seed = 11;
-    return thump(p);
+    return thump({.seconds = 0.3f, .startHz = 170.f, .endHz = 85.f, .bodyTau = 0.045f, .noiseLevel = 0.35f,
+                  .noiseHz = 900.f, .noiseTau = 0.008f, .peak = 0.8f, .seed = 11});
 }
 
 Buffer makeDribble() {
-    Thump p;
-    p.seconds = 0.15f;
-    p.startHz = 220.f;
-    p.endHz = 120.f;
-    p.sweepTau = 0.015f;
-    p.bodyTau = 0.022f;
-    p.noiseLevel = 0.4f;
-    p.noiseHz = 1800.f;
-    p.noiseTau = 0.005f;
-    p.peak = 0.55f;
-    p.seed = 12;
-    return thump(p);
+    return thump({.seconds = 0.15f, .startHz = 220.f, .endHz = 120.f, .sweepTau = 0.015f, .bodyTau = 0.022f,
+                  .noiseLevel = 0.4f, .noiseHz = 1800.f, .noiseTau = 0.005f, .peak = 0.55f, .seed = 12});
 }
 
 Buffer makeShoot() {
-    Thump p;
-    p.seconds = 0.4f;
-    p.startHz = 240.f;
-    p.endHz = 70.f;
-    p.sweepTau = 0.02f;
-    p.bodyTau = 0.07f;
-    p.noiseLevel = 0.7f;
-    p.noiseHz = 2200.f;
-    p.noiseQ = 0.8f;
-    p.noiseTau = 0.012f;
-    p.peak = 0.95f;
-    p.seed = 13;
-    Buffer b = thump(p);
+    Buffer b = thump({.seconds = 0.4f, .startHz = 240.f, .endHz = 70.f, .sweepTau = 0.02f, .bodyTau = 0.07f,
+                      .noiseLevel = 0.7f, .noiseHz = 2200.f, .noiseQ = 0.8f, .noiseTau = 0.012f, .peak = 0.95f,
+                      .seed = 13});
     // The ball rushing away: a soft falling whoosh.
     Rng rng(131);
     Biquad air = Biquad::bandPass(3000.f, 0.7f);
@@ -92,24 +62,13 @@ Buffer makeShoot() {
         air.retune(3000.f - 4000.f * t, 0.7f, 2);
         b[i] += 0.25f * air.process(rng.noise()) * gateEnvelope(t, 0.38f, 0.03f, 0.3f);
     }
-    normalise(b, 0.95f);
-    fadeEnds(b, 0.f, 0.01f);
+    finish(b, 0.95f, 0.f, 0.01f);
     return b;
 }
 
 Buffer makePass() {
-    Thump p;
-    p.seconds = 0.25f;
-    p.startHz = 200.f;
-    p.endHz = 100.f;
-    p.sweepTau = 0.02f;
-    p.bodyTau = 0.04f;
-    p.noiseLevel = 0.5f;
-    p.noiseHz = 1600.f;
-    p.noiseTau = 0.008f;
-    p.peak = 0.75f;
-    p.seed = 14;
-    return thump(p);
+    return thump({.seconds = 0.25f, .startHz = 200.f, .endHz = 100.f, .sweepTau = 0.02f, .bodyTau = 0.04f,
+                  .noiseLevel = 0.5f, .noiseHz = 1600.f, .noiseTau = 0.008f, .peak = 0.75f, .seed = 14});
 }
 
 Buffer makeHitPost() {
@@ -135,8 +94,7 @@ Buffer makeHitPost() {
     // The ball's own thud under the ring.
     const Buffer thud = makeBounce();
     for (std::size_t i = 0; i < thud.size() && i < b.size(); ++i) b[i] += 1.5f * thud[i];
-    normalise(b, 0.9f);
-    fadeEnds(b, 0.f, 0.05f);
+    finish(b, 0.9f, 0.f, 0.05f);
     return b;
 }
 
@@ -154,42 +112,21 @@ Buffer makeHitNet() {
         const float f = 0.4f + 0.6f * flutter.next();
         b[i] = env * f * (hiss.process(n) + 0.6f * low.process(n));
     }
-    normalise(b, 0.7f);
-    fadeEnds(b, 0.002f, 0.05f);
+    finish(b, 0.7f, 0.002f, 0.05f);
     return b;
 }
 
 Buffer makeGoalieCatch() {
     // Gloves closing round the ball: a muffled slap.
-    Thump p;
-    p.seconds = 0.3f;
-    p.startHz = 160.f;
-    p.endHz = 110.f;
-    p.bodyTau = 0.035f;
-    p.noiseLevel = 0.9f;
-    p.noiseHz = 650.f;
-    p.noiseQ = 0.7f;
-    p.noiseTau = 0.025f;
-    p.peak = 0.8f;
-    p.seed = 41;
-    return thump(p);
+    return thump({.seconds = 0.3f, .startHz = 160.f, .endHz = 110.f, .bodyTau = 0.035f, .noiseLevel = 0.9f,
+                  .noiseHz = 650.f, .noiseQ = 0.7f, .noiseTau = 0.025f, .peak = 0.8f, .seed = 41});
 }
 
 Buffer makeGoalieParry() {
     // A fist or palm knocking the ball away: sharper and brighter than a catch.
-    Thump p;
-    p.seconds = 0.35f;
-    p.startHz = 260.f;
-    p.endHz = 120.f;
-    p.sweepTau = 0.015f;
-    p.bodyTau = 0.04f;
-    p.noiseLevel = 1.0f;
-    p.noiseHz = 1300.f;
-    p.noiseQ = 0.9f;
-    p.noiseTau = 0.018f;
-    p.peak = 0.85f;
-    p.seed = 42;
-    return thump(p);
+    return thump({.seconds = 0.35f, .startHz = 260.f, .endHz = 120.f, .sweepTau = 0.015f, .bodyTau = 0.04f,
+                  .noiseLevel = 1.0f, .noiseHz = 1300.f, .noiseQ = 0.9f, .noiseTau = 0.018f, .peak = 0.85f,
+                  .seed = 42});
 }
 
 Buffer makeWhistle() {

@@ -158,6 +158,12 @@ inline void fadeEnds(Buffer& b, float fadeIn, float fadeOut) {
     for (std::size_t i = 0; i < out; ++i) b[b.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(out);
 }
 
+// The last step of most recipes: to the peak, then faded at the ends.
+inline void finish(Buffer& b, float peak, float fadeIn, float fadeOut) {
+    normalise(b, peak);
+    fadeEnds(b, fadeIn, fadeOut);
+}
+
 // Makes a buffer loop without a seam: renders `extra` frames past the loop's end and
 // cross-fades them (equal power) over its start. `b` holds loop + extra frames on entry
 // and exactly `loop` frames on return; the last frame then leads straight into the first.

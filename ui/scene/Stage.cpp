@@ -125,14 +125,9 @@ void Stage::removeTouchFocus(EventListener& listener, Actor& listenerActor, Acto
 
 void Stage::sendCancel(const TouchFocus& focus) {
     InputEvent event;
-    event.setStage(this);
-    event.type = InputEventType::touchUp;
-    event.stageX = std::numeric_limits<float>::lowest();
-    event.stageY = std::numeric_limits<float>::lowest();
-    event.pointer = focus.pointer;
-    event.button = focus.button;
+    const float nowhere = std::numeric_limits<float>::lowest();
+    startPointerEvent(event, InputEventType::touchUp, {nowhere, nowhere}, focus.pointer, focus.button);
     event.touchFocus = true;
-    event.time = time_;
     event.cancelledTouch_ = true;
     event.setTarget(focus.target);
     event.setListenerActor(focus.listenerActor);
@@ -209,34 +204,44 @@ void Stage::forgetListener(const EventListener& listener) {
     std::erase_if(touchFocuses_, [&](const TouchFocus& f) { return f.listener == &listener; });
 }
 
+Vec2f Stage::movePointer(int pointer, int screenX, int screenY) {
+    pointerScreen_[pointer] = Vec2f{static_cast<float>(screenX), static_cast<float>(screenY)};
+    return screenToStageCoordinates(pointerScreen_[pointer]);
+}
+
+void Stage::startPointerEvent(InputEvent& event, InputEventType type, Vec2f stage, int pointer, int button) {
+    event.reset();
+    event.setStage(this);
+    event.type = type;
+    event.stageX = stage.x;
+    event.stageY = stage.y;
+    event.pointer = pointer;
+    event.button = button;
+    event.time = time_;
+}
+
+bool Stage::fireAtHit(InputEvent& event) {
+    Actor* target = hit(event.stageX, event.stageY, true);
+    if (!target) target = &root_;
+    target->fire(event);
+    return event.isHandled();
+}
+
+void Stage::fireHover(Actor& actor, InputEventType type, Vec2f stage, int pointer, Actor* related) {
+    InputEvent event;
+    startPointerEvent(event, type, stage, pointer, 0);
+    event.relatedActor = related;
+    actor.fire(event);
+}
+
 Actor* Stage::updateHover(int pointer, float stageX, float stageY) {
     Actor* over = hit(stageX, stageY, true);
     Actor* last = pointerOver_[pointer];
     if (over == last) return over;
     pointerOver_[pointer] = over;
-    InputEvent event;
-    if (last) {
-        event.setStage(this);
-        event.type = InputEventType::exit;
-        event.stageX = stageX;
-        event.stageY = stageY;
-        event.pointer = pointer;
-        event.relatedActor = over;
-        event.time = time_;
-        last->fire(event);
-    }
+    if (last) fireHover(*last, InputEventType::exit, {stageX, stageY}, pointer, over);
     // The exit may have removed or changed things; enter what is there now.
-    if (over && pointerOver_[pointer] == over) {
-        event.reset();
-        event.setStage(this);
-        event.type = InputEventType::enter;
-        event.stageX = stageX;
-        event.stageY = stageY;
-        event.pointer = pointer;
-        event.relatedActor = last;
-        event.time = time_;
-        over->fire(event);
-    }
+    if (over && pointerOver_[pointer] == over) fireHover(*over, InputEventType::enter, {stageX, stageY}, pointer, last);
     return over;
 }
 
@@ -267,69 +272,36 @@ bool Stage::deliverToTouchFocus(InputEvent& event) {
 bool Stage::touchDown(int screenX, int screenY, int pointer, int button) {
     if (pointer < 0 || pointer >= kMaxPointers) return false;
     pointerTouched_[pointer] = true;
-    pointerScreen_[pointer] = Vec2f{static_cast<float>(screenX), static_cast<float>(screenY)};
     if (pointer == 0) mouseSeen_ = true;
-    Vec2f stage = screenToStageCoordinates(pointerScreen_[pointer]);
+    const Vec2f stage = movePointer(pointer, screenX, screenY);
     updateHover(pointer, stage.x, stage.y);
-    event_.reset();
-    event_.setStage(this);
-    event_.type = InputEventType::touchDown;
-    event_.stageX = stage.x;
-    event_.stageY = stage.y;
-    event_.pointer = pointer;
-    event_.button = button;
-    event_.time = time_;
-    Actor* target = hit(stage.x, stage.y, true);
-    if (!target) target = &root_;
-    target->fire(event_);
-    return event_.isHandled();
+    startPointerEvent(event_, InputEventType::touchDown, stage, pointer, button);
+    return fireAtHit(event_);
 }
 
 bool Stage::touchDragged(int screenX, int screenY, int pointer) {
     if (pointer < 0 || pointer >= kMaxPointers) return false;
-    pointerScreen_[pointer] = Vec2f{static_cast<float>(screenX), static_cast<float>(screenY)};
-    Vec2f stage = screenToStageCoordinates(pointerScreen_[pointer]);
+    const Vec2f stage = movePointer(pointer, screenX, screenY);
     updateHover(pointer, stage.x, stage.y);
     if (touchFocuses_.empty()) return false;
-    event_.reset();
-    event_.setStage(this);
-    event_.type = InputEventType::touchDragged;
-    event_.stageX = stage.x;
-    event_.stageY = stage.y;
-    event_.pointer = pointer;
-    event_.time = time_;
+    startPointerEvent(event_, InputEventType::touchDragged, stage, pointer, 0);
     return deliverToTouchFocus(event_);
 }
 
 bool Stage::touchUp(int screenX, int screenY, int pointer, int button) {
     if (pointer < 0 || pointer >= kMaxPointers) return false;
     pointerTouched_[pointer] = false;
-    pointerScreen_[pointer] = Vec2f{static_cast<float>(screenX), static_cast<float>(screenY)};
-    Vec2f stage = screenToStageCoordinates(pointerScreen_[pointer]);
+    const Vec2f stage = movePointer(pointer, screenX, screenY);
     bool handled = false;
     if (!touchFocuses_.empty()) {
-        event_.reset();
-        event_.setStage(this);
-        event_.type = InputEventType::touchUp;
-        event_.stageX = stage.x;
-        event_.stageY = stage.y;
-        event_.pointer = pointer;
-        event_.button = button;
-        event_.time = time_;
+        startPointerEvent(event_, InputEventType::touchUp, stage, pointer, button);
         handled = deliverToTouchFocus(event_);
     }
     if (pointer != 0) {
         // A lifted finger hovers over nothing.
         if (Actor* last = pointerOver_[pointer]) {
             pointerOver_[pointer] = nullptr;
-            InputEvent exitEvent;
-            exitEvent.setStage(this);
-            exitEvent.type = InputEventType::exit;
-            exitEvent.stageX = stage.x;
-            exitEvent.stageY = stage.y;
-            exitEvent.pointer = pointer;
-            exitEvent.time = time_;
-            last->fire(exitEvent);
+            fireHover(*last, InputEventType::exit, stage, pointer, nullptr);
         }
     } else {
         updateHover(0, stage.x, stage.y);
@@ -339,59 +311,36 @@ bool Stage::touchUp(int screenX, int screenY, int pointer, int button) {
 
 bool Stage::mouseMoved(int screenX, int screenY) {
     mouseSeen_ = true;
-    pointerScreen_[0] = Vec2f{static_cast<float>(screenX), static_cast<float>(screenY)};
-    Vec2f stage = screenToStageCoordinates(pointerScreen_[0]);
+    const Vec2f stage = movePointer(0, screenX, screenY);
     updateHover(0, stage.x, stage.y);
-    event_.reset();
-    event_.setStage(this);
-    event_.type = InputEventType::mouseMoved;
-    event_.stageX = stage.x;
-    event_.stageY = stage.y;
-    event_.time = time_;
-    Actor* target = hit(stage.x, stage.y, true);
-    if (!target) target = &root_;
-    target->fire(event_);
-    return event_.isHandled();
+    startPointerEvent(event_, InputEventType::mouseMoved, stage, 0, 0);
+    return fireAtHit(event_);
 }
 
 bool Stage::scrolled(float amountX, float amountY) {
-    Vec2f stage = screenToStageCoordinates(pointerScreen_[0]);
-    event_.reset();
-    event_.setStage(this);
-    event_.type = InputEventType::scrolled;
-    event_.stageX = stage.x;
-    event_.stageY = stage.y;
+    startPointerEvent(event_, InputEventType::scrolled, screenToStageCoordinates(pointerScreen_[0]), 0, 0);
     event_.scrollAmountX = amountX;
     event_.scrollAmountY = amountY;
+    return fireAtHit(event_);
+}
+
+bool Stage::fireKey(InputEventType type, int keycode) {
+    event_.reset();
+    event_.setStage(this);
+    event_.type = type;
+    event_.keyCode = keycode;
     event_.time = time_;
-    Actor* target = hit(stage.x, stage.y, true);
-    if (!target) target = &root_;
+    Actor* target = keyboardFocus_ ? keyboardFocus_ : &root_;
     target->fire(event_);
     return event_.isHandled();
 }
 
 bool Stage::keyDown(int keycode) {
-    event_.reset();
-    event_.setStage(this);
-    event_.type = InputEventType::keyDown;
-    event_.keyCode = keycode;
-    event_.time = time_;
-    Actor* target = keyboardFocus_ ? keyboardFocus_ : &root_;
-    target->fire(event_);
-    bool handled = event_.isHandled();
+    bool handled = fireKey(InputEventType::keyDown, keycode);
     if (!handled && keyListener_) handled = keyListener_(keycode);
     return handled;
 }
 
-bool Stage::keyUp(int keycode) {
-    event_.reset();
-    event_.setStage(this);
-    event_.type = InputEventType::keyUp;
-    event_.keyCode = keycode;
-    event_.time = time_;
-    Actor* target = keyboardFocus_ ? keyboardFocus_ : &root_;
-    target->fire(event_);
-    return event_.isHandled();
-}
+bool Stage::keyUp(int keycode) { return fireKey(InputEventType::keyUp, keycode); }
 
 }  // namespace tv::ui

@@ -119,6 +119,16 @@ private:
 
     void drawTree();
     void fireEnterAndExit(Actor* overLast, float stageX, float stageY, int pointer);
+    // Keeps the pointer's window position; returns it in stage coordinates.
+    Vec2f movePointer(int pointer, int screenX, int screenY);
+    // Clears `event` and fills it for pointer input at a stage point, now.
+    void startPointerEvent(InputEvent& event, InputEventType type, Vec2f stage, int pointer, int button);
+    // Fires at the touchable actor under the event's point (the root when none); returns
+    // whether it was handled.
+    bool fireAtHit(InputEvent& event);
+    void fireHover(Actor& actor, InputEventType type, Vec2f stage, int pointer, Actor* related);
+    // Fires a key event at the keyboard focus (the root when none).
+    bool fireKey(InputEventType type, int keycode);
     Actor* updateHover(int pointer, float stageX, float stageY);
     bool deliverToTouchFocus(InputEvent& event);
     void cancelFocusEntries(bool (*keep)(const TouchFocus&, const void*), const void* context);
