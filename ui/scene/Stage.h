@@ -118,7 +118,6 @@ private:
     };
 
     void drawTree();
-    void fireEnterAndExit(Actor* overLast, float stageX, float stageY, int pointer);
     // Keeps the pointer's window position; returns it in stage coordinates.
     Vec2f movePointer(int pointer, int screenX, int screenY);
     // Clears `event` and fills it for pointer input at a stage point, now.
