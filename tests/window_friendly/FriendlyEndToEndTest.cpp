@@ -10,20 +10,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "app/screens/AppScreens.h"
-#include "app/screens/MatchScreen.h"
 #include "app/screens/MenuHostScreen.h"
-#include "app/shell/GameApp.h"
-#include "app/shell/GameAppFactory.h"
-#include "core/match/DesktopGameCore.h"
 #include "core/match/MatchClock.h"
 #include "core/match/MatchStats.h"
 #include "core/match/StepModes.h"
@@ -31,10 +25,8 @@
 #include "core/players/MatchTeams.h"
 #include "core/support/GameConfig.h"
 #include "core/support/MatchDisplay.h"
-#include "data/settings/GameSettings.h"
 #include "data/settings/SettingsEnums.h"
 #include "input/devices/ControllerManager.h"
-#include "input/devices/SdlJoystickBackend.h"
 #include "menus/flows/FriendlyFlow.h"
 #include "menus/flows/FriendlyLauncher.h"
 #include "menus/framework/MenuManager.h"
@@ -49,64 +41,26 @@
 #include "menus/screens/PauseScreen.h"
 #include "menus/screens/TeamSelectScreen.h"
 #include "menus/widgets/KitIcon.h"
-#include "platform/files/Files.h"
-#include "platform/window/DesktopApplication.h"
 #include "platform/window/Screenshot.h"
+#include "support/ProgramHarness.h"
 #include "support/ScratchFiles.h"
 
 namespace tv {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-constexpr int kMaxFrames = 60 * 300;  // a stuck script gives up
-constexpr float kHalfLength = 6.f;    // seconds of match time per half
+constexpr float kHalfLength = 6.f;  // seconds of match time per half
 // The desktop map: buttons 0 PASS (A), 1 SHOOT (B), 3 START; axes 0 and 1 the stick.
 constexpr int kPass = 0;
 constexpr int kShoot = 1;
 constexpr int kStart = 3;
+// A press holds its button down for four frames.
+constexpr int kHeldFrames = 4;
 
-// The desktop application with its frame time fixed: every frame is one 1/60 s step.
-class FixedClockApplication : public Application {
-public:
-    explicit FixedClockApplication(DesktopApplication& desktop) : desktop_(desktop) {}
-    float deltaTime() const override { return 1.f / 60.f; }
-    int width() const override { return desktop_.width(); }
-    int height() const override { return desktop_.height(); }
-    float ppcX() const override { return desktop_.ppcX(); }
-    float ppcY() const override { return desktop_.ppcY(); }
-    void setCursorCatched(bool c) override { desktop_.setCursorCatched(c); }
-    bool isCursorCatched() const override { return desktop_.isCursorCatched(); }
-    void requestQuit() override { desktop_.requestQuit(); }
-    void setInputProcessor(InputProcessor* p) override { desktop_.setInputProcessor(p); }
-    InputProcessor* inputProcessor() const override { return desktop_.inputProcessor(); }
-    void postRunnable(std::function<void()> task) override { desktop_.postRunnable(std::move(task)); }
-
-private:
-    DesktopApplication& desktop_;
-};
-
-class ScriptedListener : public ApplicationListener {
-public:
-    using Script = std::function<void(int frame)>;
-    ScriptedListener(GameApp& app, Script script) : app_(app), script_(std::move(script)) {}
-    void create() override { app_.create(); }
-    void render() override {
-        app_.render();
-        script_(frame_++);
-    }
-    void resize(int w, int h) override { app_.resize(w, h); }
-    void pause() override {}
-    void resume() override {}
-    void dispose() override { app_.dispose(); }
-
-private:
-    GameApp& app_;
-    Script script_;
-    int frame_ = 0;
-};
+// On a frame clock of exactly 1/60 s; a stuck script gives up.
+const test::ProgramShape kProgram{
+    .title = "Torvanta friendly test", .width = kWidth, .height = kHeight, .fixedClock = true, .maxFrames = 60 * 300};
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
@@ -128,172 +82,47 @@ private:
     Pixmap pixels_;
 };
 
-// A pad: an SDL virtual joystick with two axes and four buttons.
-class Pad {
-public:
-    Pad() {
-        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
-        if (index >= 0) joystick_ = SDL_JoystickOpen(index);
-    }
-    ~Pad() {
-        if (joystick_) SDL_JoystickClose(joystick_);
-    }
-    bool ok() const { return joystick_ != nullptr; }
-    void button(int b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down ? SDL_PRESSED : SDL_RELEASED); }
-    void stick(float x, float y) {
-        SDL_JoystickSetVirtualAxis(joystick_, 0, static_cast<Sint16>(x * 32767.f));
-        SDL_JoystickSetVirtualAxis(joystick_, 1, static_cast<Sint16>(y * 32767.f));
-    }
-
-private:
-    SDL_Joystick* joystick_ = nullptr;
-};
-
-// The script: a list of steps, each waiting for its condition and then acting once. A
-// press is a button held for three frames, released, then twenty frames of rest (the
-// menus act on the release and wait before the next push).
-class Script {
-public:
-    using Ready = std::function<bool()>;
-    using Action = std::function<void()>;
-
-    void then(std::string name, Ready ready, Action action = [] {}) {
-        steps_.push_back({std::move(name), std::move(ready), std::move(action)});
-    }
-    void press(std::string name, Pad& pad, int button) {
-        then(name + " down", [] { return true; }, [&pad, button] { pad.button(button, true); });
-        wait(name + " held", 3);
-        then(name + " up", [] { return true; }, [&pad, button] { pad.button(button, false); });
-        wait(name + " rest", 20);
-    }
-    void push(std::string name, Pad& pad, float x, float y) {
-        then(name + " pushed", [] { return true; }, [&pad, x, y] { pad.stick(x, y); });
-        wait(name + " held", 3);
-        then(name + " let go", [] { return true; }, [&pad] { pad.stick(0.f, 0.f); });
-        wait(name + " rest", 20);
-    }
-    void wait(std::string name, int frames) {
-        auto count = std::make_shared<int>(0);
-        then(std::move(name), [count, frames] { return ++*count >= frames; });
-    }
-
-    // One frame: the next step when it is ready. False once every step has run.
-    bool frame() {
-        if (next_ >= steps_.size()) return false;
-        Step& s = steps_[next_];
-        if (s.ready()) {
-            s.action();
-            ++next_;
-        }
-        return true;
-    }
-    bool done() const { return next_ >= steps_.size(); }
-    std::string current() const { return next_ < steps_.size() ? steps_[next_].name : "the end"; }
-
-private:
-    struct Step {
-        std::string name;
-        Ready ready;
-        Action action;
-    };
-    std::vector<Step> steps_;
-    std::size_t next_ = 0;
-};
-
-class FriendlyEndToEnd : public ::testing::Test {
+class FriendlyEndToEnd : public test::ProgramHarness {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "needs a display (DISPLAY)";
-        GameConfig::get().reset();
-        GameConfig::get().virtualPad = false;
-        GameConfig::get().showHumanMarker = true;
-        GameSettings::defaults() = GameSettings{};
-        GameSettings::defaults().cpuLevel = CpuLevel::NORMAL;
-        GameSettings::defaults().radarSize = RadarSize::_20;
-        home_ = test::scratchDir("window_friendly");
-        files::setDataDir(home_ / ".Torvanta");
-        shots_ = fs::path(TORVANTA_TEST_OUTPUT_DIR) / "window_friendly";
-        fs::create_directories(shots_);
-        // Other tests' windows may take the focus; SDL would then hold the pads at rest.
-        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
-    }
+    FriendlyEndToEnd() : ProgramHarness("window_friendly", /*showHumanMarker=*/true) {}
     void TearDown() override {
-        pads_.clear();
-        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
-        GameConfig::get().reset();
-        GameSettings::defaults() = GameSettings{};
+        program_.reset();
+        ProgramHarness::TearDown();
     }
 
-    Pad& addPad() {
-        pads_.push_back(std::make_unique<Pad>());
-        EXPECT_TRUE(pads_.back()->ok()) << SDL_GetError();
-        return *pads_.back();
+    // The one run of the test, with its pads.
+    test::ProgramRun& start(int pads) {
+        program_ = std::make_unique<test::ProgramRun>(kProgram, pads);
+        for (int i = 0; i < pads; ++i) EXPECT_TRUE(program_->pad(static_cast<std::size_t>(i)).ok());
+        return *program_;
     }
 
-    // Runs the program with the script; during play beforeScript runs every frame first.
-    int run(Script& script, const std::function<void(GameApp&)>& prepare, const std::function<void()>& everyFrame) {
-        DesktopConfig config;
-        config.title = "Torvanta friendly test";
-        config.windowed = true;
-        config.width = kWidth;
-        config.height = kHeight;
-        DesktopApplication desktop(config);
-        FixedClockApplication clock(desktop);
-        DesktopGameCore core;
-        ControllerManager controllers(std::make_unique<SdlJoystickBackend>());
-        GameAppFactory factory;
-        GameApp app(core, clock, factory, controllers);
-        app_ = &app;
-        core_ = &core;
-        prepare(app);
-        ScriptedListener listener(app, [&](int frame) {
-            if (frame >= kMaxFrames) {
-                ADD_FAILURE() << "stuck at \"" << script.current() << "\"";
-                desktop.requestQuit();
-                return;
-            }
-            everyFrame();
-            if (!script.frame()) desktop.requestQuit();
-        });
-        const int status = desktop.run(listener);
-        app_ = nullptr;
-        core_ = nullptr;
-        return status;
-    }
-
-    MenuManager& menus() { return app_->menuManager(); }
+    GameApp& app() { return program_->app(); }
+    GameCore& core() { return program_->core(); }
+    MenuManager& menus() { return program_->menus(); }
     MenuScreens& screens() { return menus().screens(); }
     FriendlyFlow& flow() { return menus().friendlyLauncher().flow(); }
     bool settledOn(MenuScreen& screen) {
-        return app_->currentScreen() == &app_->screens().menuHostScreen() && menus().currentScreen() == &screen &&
+        return app().currentScreen() == &app().screens().menuHostScreen() && menus().currentScreen() == &screen &&
                menus().transition() == 0.f && menus().overlay() < 0.f;
     }
-    bool inMatch() { return app_->currentScreen() == &app_->screens().matchScreen(); }
+    bool inMatch() { return program_->inMatch(); }
     bool pausedOn(MenuScreen& screen) {
-        return inMatch() && &core_->currentMode() == &core_->stepModes().pauseMode() &&
+        return inMatch() && &core().currentMode() == &core().stepModes().pauseMode() &&
                menus().currentScreen() == &screen && menus().transition() == 0.f;
-    }
-    void screenshot(const std::string& name) {
-        std::string error;
-        EXPECT_TRUE(saveScreenshot(shots_ / (name + ".png"), &error)) << error;
     }
     // The stage point at the centre of an actor, in GL's window pixels.
     static ui::Vec2f centreOf(ui::Actor& actor) {
         return actor.localToStageCoordinates({actor.getWidth() / 2.f, actor.getHeight() / 2.f});
     }
 
-    fs::path home_;
-    fs::path shots_;
-    std::vector<std::unique_ptr<Pad>> pads_;
-    GameApp* app_ = nullptr;
-    GameCore* core_ = nullptr;
+    std::unique_ptr<test::ProgramRun> program_;
 };
 
 TEST_F(FriendlyEndToEnd, OnePadPlaysAMatchToItsEndThroughPauseReplayAndStatistics) {
-    Pad& pad = addPad();
-    Script s;
+    test::ProgramRun& p = start(1);
+    test::VirtualPad& pad = p.pad();
+    test::Script s(kHeldFrames);
     Color homeKit{};
     Rgb kitPixel;
     int radarChanged = 0;
@@ -332,9 +161,9 @@ TEST_F(FriendlyEndToEnd, OnePadPlaysAMatchToItsEndThroughPauseReplayAndStatistic
     // A fresh data directory is a first start: the picture comes once.
     s.then("how to play", [&] { return settledOn(screens().howToPlay()); }, [&] { screenshot("1-4-how-to-play"); });
     s.press("how to play seen", pad, kPass);
-    s.then("kick-off", [&] { return inMatch() && core_->isRunning(); },
+    s.then("kick-off", [&] { return inMatch() && core().isRunning(); },
            [&] {
-               core_->clock().setHalfLength(kHalfLength);
+               core().clock().setHalfLength(kHalfLength);
                EXPECT_FLOAT_EQ(GameConfig::get().radarSize, value(RadarSize::_20));
                attacking = true;  // the home side kicks off
            });
@@ -343,15 +172,15 @@ TEST_F(FriendlyEndToEnd, OnePadPlaysAMatchToItsEndThroughPauseReplayAndStatistic
            [&] {
                // The same match state drawn with the radar and without it, as the in-match
                // options would switch it.
-               core_->render();
+               core().render();
                const Frame with;
                screenshot("1-5-match-radar-20");
                GameConfig::get().radarSize = value(RadarSize::OFF);
-               app_->matchView().settingChanged(SettingKey::RADAR_SIZE);
-               core_->render();
+               app().matchView().settingChanged(SettingKey::RADAR_SIZE);
+               core().render();
                const Frame without;
                GameConfig::get().radarSize = value(RadarSize::_20);
-               app_->matchView().settingChanged(SettingKey::RADAR_SIZE);
+               app().matchView().settingChanged(SettingKey::RADAR_SIZE);
                // At 20 % the mini pitch hangs 7 px from the top-left corner, 74 x 114 px.
                for (int y = kHeight - 115; y < kHeight - 12; y += 4) {
                    for (int x = 12; x < 76; x += 4) {
@@ -381,11 +210,11 @@ TEST_F(FriendlyEndToEnd, OnePadPlaysAMatchToItsEndThroughPauseReplayAndStatistic
                screenshot("1-6-pause");
            });
     s.press("ACTION REPLAY", pad, kPass);
-    s.then("replay", [&] { return &core_->currentMode() == &core_->stepModes().replayMode(); });
+    s.then("replay", [&] { return &core().currentMode() == &core().stepModes().replayMode(); });
     s.wait("replay runs", 90);
     s.then("replay shot", [] { return true; }, [&] { screenshot("1-7-replay"); });
     s.press("replay ended", pad, kShoot);
-    s.then("back in play", [&] { return &core_->currentMode() == &core_->stepModes().matchMode(); });
+    s.then("back in play", [&] { return &core().currentMode() == &core().stepModes().matchMode(); });
     s.press("START again", pad, kStart);
     s.then("pause menu again", [&] { return pausedOn(screens().matchMenus().pause()); });
     s.push("to MATCH STATISTICS", pad, 1.f, 0.f);
@@ -393,7 +222,7 @@ TEST_F(FriendlyEndToEnd, OnePadPlaysAMatchToItsEndThroughPauseReplayAndStatistic
     s.then("statistics", [&] { return pausedOn(screens().matchMenus().statistics()); },
            [&] {
                MatchStatisticsScreen& stats = screens().matchMenus().statistics();
-               EXPECT_EQ(stats.homeName().getText(), core_->teams().team(0).record()->name);
+               EXPECT_EQ(stats.homeName().getText(), core().teams().team(0).record()->name);
                const int possession = std::stoi(stats.homeValue(StatKind::POSSESSION).getText()) +
                                       std::stoi(stats.awayValue(StatKind::POSSESSION).getText());
                EXPECT_EQ(possession, 100);
@@ -405,7 +234,7 @@ TEST_F(FriendlyEndToEnd, OnePadPlaysAMatchToItsEndThroughPauseReplayAndStatistic
     s.press("back to the pause", pad, kShoot);
     s.then("pause menu once more", [&] { return pausedOn(screens().matchMenus().pause()); });
     s.press("BACK TO MATCH", pad, kShoot);
-    s.then("playing on", [&] { return &core_->currentMode() == &core_->stepModes().matchMode(); },
+    s.then("playing on", [&] { return &core().currentMode() == &core().stepModes().matchMode(); },
            [&] { attacking = true; });
     s.then("the end", [&] { return settledOn(screens().mainMenu()); },
            [&] {
@@ -413,9 +242,9 @@ TEST_F(FriendlyEndToEnd, OnePadPlaysAMatchToItsEndThroughPauseReplayAndStatistic
                pad.stick(0.f, 0.f);
                pad.button(kShoot, false);
                pad.button(kPass, false);
-               goalsAtEnd = core_->stats().get(0).get(StatKind::GOALS);
-               awayGoalsAtEnd = core_->stats().get(1).get(StatKind::GOALS);
-               shotsAtEnd = core_->stats().get(0).get(StatKind::SHOTS_ON_GOAL);
+               goalsAtEnd = core().stats().get(0).get(StatKind::GOALS);
+               awayGoalsAtEnd = core().stats().get(1).get(StatKind::GOALS);
+               shotsAtEnd = core().stats().get(0).get(StatKind::SHOTS_ON_GOAL);
                result = flow().lastResult();
                screenshot("1-9-main-menu-after");
            });
@@ -427,16 +256,15 @@ TEST_F(FriendlyEndToEnd, OnePadPlaysAMatchToItsEndThroughPauseReplayAndStatistic
     // While attacking: the stick towards the goal the home side attacks (up the screen),
     // PASS (which takes the kick-offs and restarts) and SHOOT tapped in turn.
     const auto everyFrame = [&] {
-        if (!attacking || !core_) return;
+        if (!attacking) return;
         ++attackFrame;
         pad.stick(0.f, -1.f);
         pad.button(kPass, attackFrame % 60 < 4);
         pad.button(kShoot, attackFrame % 60 >= 30 && attackFrame % 60 < 34);
     };
     test::LogRecorder log;
-    const int status = run(s, [](GameApp&) {}, everyFrame);
-    EXPECT_EQ(status, 0);
-    EXPECT_TRUE(s.done()) << "ended at " << s.current();
+    p.quitAfterLastStep(s);
+    p.run(s, everyFrame);
     EXPECT_EQ(log.count("error"), 0);
 
     // The kit icon shows the team's home colour.
@@ -461,9 +289,10 @@ TEST_F(FriendlyEndToEnd, OnePadPlaysAMatchToItsEndThroughPauseReplayAndStatistic
 }
 
 TEST_F(FriendlyEndToEnd, TwoPadsPickSidesAndTeamsThenQuitAtKickOff) {
-    Pad& home = addPad();
-    Pad& away = addPad();
-    Script s;
+    test::ProgramRun& p = start(2);
+    test::VirtualPad& home = p.pad(0);
+    test::VirtualPad& away = p.pad(1);
+    test::Script s(kHeldFrames);
     Rgb homeRow;
     Rgb awayRow;
     bool hadResult = true;
@@ -477,7 +306,7 @@ TEST_F(FriendlyEndToEnd, TwoPadsPickSidesAndTeamsThenQuitAtKickOff) {
     s.then("sides shown", [] { return true; },
            [&] {
                ControllerAssignmentScreen& screen = screens().controllerAssignment();
-               const auto& devices = app_->controllers().getDevices();
+               const auto& devices = app().controllers().getDevices();
                ASSERT_EQ(devices.size(), 2u);
                EXPECT_EQ(screen.sideOf(*devices[0]), TeamSide::HOME);
                EXPECT_EQ(screen.sideOf(*devices[1]), TeamSide::AWAY);
@@ -509,12 +338,12 @@ TEST_F(FriendlyEndToEnd, TwoPadsPickSidesAndTeamsThenQuitAtKickOff) {
     s.press("away team chosen", away, kPass);
     s.then("how to play", [&] { return settledOn(screens().howToPlay()); });
     s.press("how to play seen", away, kPass);
-    s.then("kick-off", [&] { return inMatch() && core_->isRunning(); },
+    s.then("kick-off", [&] { return inMatch() && core().isRunning(); },
            [&] {
-               EXPECT_EQ(app_->controllerAssignment().getSideDevices(0).size(), 1u);
-               EXPECT_EQ(app_->controllerAssignment().getSideDevices(1).size(), 1u);
-               EXPECT_NE(core_->teams().team(0).record()->index, core_->teams().team(1).record()->index);
-               EXPECT_EQ(core_->teams().team(0).record()->index, flow().choiceA()->index);
+               EXPECT_EQ(app().controllerAssignment().getSideDevices(0).size(), 1u);
+               EXPECT_EQ(app().controllerAssignment().getSideDevices(1).size(), 1u);
+               EXPECT_NE(core().teams().team(0).record()->index, core().teams().team(1).record()->index);
+               EXPECT_EQ(core().teams().team(0).record()->index, flow().choiceA()->index);
            });
     s.wait("kick-off shown", 60);
     s.then("kick-off shot", [] { return true; }, [&] { screenshot("2-5-kick-off"); });
@@ -531,13 +360,12 @@ TEST_F(FriendlyEndToEnd, TwoPadsPickSidesAndTeamsThenQuitAtKickOff) {
     s.then("main menu again", [&] { return settledOn(screens().mainMenu()); },
            [&] {
                hadResult = flow().lastResult().has_value();
-               EXPECT_FALSE(core_->matchRecord().has_value());
+               EXPECT_FALSE(core().matchRecord().has_value());
                screenshot("2-7-main-menu-after-quit");
            });
     test::LogRecorder log;
-    const int status = run(s, [](GameApp&) {}, [] {});
-    EXPECT_EQ(status, 0);
-    EXPECT_TRUE(s.done()) << "ended at " << s.current();
+    p.quitAfterLastStep(s);
+    p.run(s);
     EXPECT_EQ(log.count("error"), 0);
     EXPECT_FALSE(hadResult) << "a quit match leaves no record";
     // Each row in its device's colour (GameConfig's first and second: white, light blue).
