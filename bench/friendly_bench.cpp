@@ -45,6 +45,8 @@
 #include "platform/window/Application.h"
 #include "platform/window/RenderTaskQueue.h"
 
+#include "bench/support/Window.h"
+
 namespace {
 
 std::atomic<bool> gCounting{false};
@@ -118,31 +120,6 @@ double percentile(std::vector<double> v, double q) {
     return v[i];
 }
 
-struct Window {
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-    Window() {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) return;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // as the game's window
-        window = SDL_CreateWindow("Torvanta friendly bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth,
-                                  kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-        if (window) context = SDL_GL_CreateContext(window);
-        if (context) {
-            SDL_GL_MakeCurrent(window, context);
-            SDL_GL_SetSwapInterval(0);
-            glViewport(0, 0, kWidth, kHeight);
-        }
-    }
-    ~Window() {
-        if (context) SDL_GL_DeleteContext(context);
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
-    }
-};
-
 // The window as the program sees it, each frame exactly 1/60 s.
 class BenchApplication : public tv::Application {
 public:
@@ -166,7 +143,7 @@ private:
 };
 
 void BM_Friendly(benchmark::State& state) {
-    Window window;
+    tv::bench::Window window("Torvanta friendly bench", kWidth, kHeight, SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
     if (!window.context) {
         state.SkipWithError((std::string("no GL window: ") + SDL_GetError()).c_str());
         return;

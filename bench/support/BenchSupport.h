@@ -1,10 +1,7 @@
 #pragma once
 // What every frame bench shares: heap allocations counted while `counting` is set (this
 // header replaces the global operator new, so a bench program includes it from its one
-// source file), CPU clocks, simple statistics and a plain GL 2.1 window with vsync off.
-
-#include <SDL.h>
-#include <epoxy/gl.h>
+// source file), CPU clocks, simple statistics, and the benches' window.
 
 #include <algorithm>
 #include <atomic>
@@ -12,6 +9,8 @@
 #include <ctime>
 #include <new>
 #include <vector>
+
+#include "bench/support/Window.h"
 
 namespace tv::bench {
 
@@ -91,34 +90,6 @@ struct FrameSamples {
     double allocationsPerFrame() const {
         return allocations.empty() ? 0.0 : static_cast<double>(totalAllocations()) / static_cast<double>(allocations.size());
     }
-};
-
-// A window with a current GL 2.1 context; `context` is null when the display refused one.
-struct Window {
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-    Window(const char* title, int width, int height) {
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // as the game's window
-        window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-        if (window) context = SDL_GL_CreateContext(window);
-        if (context) {
-            SDL_GL_MakeCurrent(window, context);
-            SDL_GL_SetSwapInterval(0);
-            glViewport(0, 0, width, height);
-        }
-    }
-    ~Window() {
-        if (context) SDL_GL_DeleteContext(context);
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
-    }
-    Window(const Window&) = delete;
-    Window& operator=(const Window&) = delete;
 };
 
 }  // namespace tv::bench
