@@ -1,24 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "platform/gfx/BitmapFontData.h"
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace tv {
 namespace {
@@ -210,10 +195,11 @@ TEST(GlyphLayout, TextsUpToTheReservedLengthNeverAllocate) {
     GlyphLayout layout;
     const std::string longest(GlyphLayout::kReservedGlyphs - 12, 'A');
     const std::string texts[] = {"AB", "AV j\nB", longest + " BjA\nAB\n1A"};
-    counting = true;
+    test::allocations = 0;
+    test::countingAllocations = true;
     for (const std::string& text : texts) layout.setText(f, text, 200.f, HAlign::Center, true);
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    test::countingAllocations = false;
+    EXPECT_EQ(test::allocations.load(), 0);
     EXPECT_EQ(layout.lineCount, 4);  // one of them wrapped
 }
 

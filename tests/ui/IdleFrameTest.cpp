@@ -1,29 +1,12 @@
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "support/AllocationCounter.h"
 #include "ui/actions/Actions.h"
 #include "ui/layout/Table.h"
 #include "ui/scene/Stage.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/TextButton.h"
-
-// Counts allocations while a test asks it to.
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace tv::ui {
 namespace {
@@ -51,14 +34,14 @@ TEST(IdleFrame, ActAndLayoutOfAStillScreenAllocateNothing) {
         stage.getRoot().validate();
     }
 
-    allocations = 0;
-    counting = true;
+    test::allocations = 0;
+    test::countingAllocations = true;
     for (int i = 0; i < 120; ++i) {
         stage.act(1.f / 60.f);
         stage.getRoot().validate();
     }
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    test::countingAllocations = false;
+    EXPECT_EQ(test::allocations.load(), 0);
     EXPECT_GT(labels[0]->getWidth(), 0.f);  // the screen really was laid out
 }
 

@@ -6,11 +6,9 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -28,22 +26,9 @@
 #include "view/render/PitchRenderer.h"
 #include "view/render/SpritePlayerRenderer.h"
 #include "view/render/SpriteRegion.h"
+#include "support/AllocationCounter.h"
 #include "support/GlWindow.h"
 #include "support/TestKits.h"
-
-// Counts every allocation of the program, so a test can see that a frame makes none. GCC
-// takes the malloc and free inside the replaced operators for a mismatched pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long> gAllocations{0};
-}
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace tv {
 namespace {
@@ -434,12 +419,14 @@ TEST_F(WorldRender, AFrameAllocatesNothingAfterWarmUp) {
     frame_.addMarker({10.f, 20.f, 0.f}, 0);
     draw();
     draw();
-    const long before = gAllocations.load();
+    const long before = test::allocations.load();
+    test::countingAllocations = true;
     for (int i = 0; i < 3; ++i) {
         renderer_->render(frame_, match_);
         glDisable(GL_CULL_FACE);
     }
-    EXPECT_EQ(gAllocations.load() - before, 0);
+    test::countingAllocations = false;
+    EXPECT_EQ(test::allocations.load() - before, 0);
 }
 
 TEST_F(WorldRender, FarGoalIsTheMirrorOfTheNearWithItsShadowAlongTheLight) {
