@@ -45,6 +45,7 @@
 #include "platform/window/Application.h"
 #include "platform/window/RenderTaskQueue.h"
 
+#include "bench/support/Stats.h"
 #include "bench/support/Window.h"
 
 namespace {
@@ -113,12 +114,7 @@ constexpr int kHeight = 720;
 constexpr int kWarmUpFrames = 600;
 constexpr int kReplayWatchFrames = 300;  // 5 s of each replay
 
-double percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    const std::size_t i = std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5));
-    return v[i];
-}
+using tv::bench::percentile;
 
 // The window as the program sees it, each frame exactly 1/60 s.
 class BenchApplication : public tv::Application {

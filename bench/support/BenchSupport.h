@@ -10,6 +10,7 @@
 #include <new>
 #include <vector>
 
+#include "bench/support/Stats.h"
 #include "bench/support/Window.h"
 
 namespace tv::bench {
@@ -28,26 +29,6 @@ inline void* allocateAligned(std::size_t size, std::align_val_t alignment) {
     const std::size_t a = static_cast<std::size_t>(alignment);
     if (void* p = std::aligned_alloc(a, (std::max<std::size_t>(size, 1) + a - 1) / a * a)) return p;
     throw std::bad_alloc();
-}
-
-inline double cpuSeconds(clockid_t clock) {
-    timespec t{};
-    clock_gettime(clock, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
-inline double percentile(std::vector<double> v, double q) {
-    std::sort(v.begin(), v.end());
-    const std::size_t i = std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5));
-    return v[i];
-}
-
-inline double median(std::vector<double> v) { return percentile(std::move(v), 0.5); }
-
-inline double mean(const std::vector<double>& v) {
-    double sum = 0.0;
-    for (double x : v) sum += x;
-    return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
 }
 
 // CPU time of the whole process and of the calling thread, and heap allocations, per frame.
