@@ -2,6 +2,7 @@
 
 #include "core/support/Log.h"
 #include "data/league/Championship.h"
+#include "menus/framework/ManagerServices.h"
 #include "menus/framework/MenuApp.h"
 #include "menus/framework/MenuManager.h"
 #include "menus/framework/MenuResources.h"
@@ -17,21 +18,8 @@
 
 namespace tv {
 
-// The menu stage as the option widgets see it.
-class LeagueSettingsScreen::Services : public MenuStageServices {
-public:
-    explicit Services(MenuManager& manager) : manager_(manager) {}
-    ui::Stage& getUiStage() override { return manager_.getStage(); }
-    ui::Skin& getSkin() override { return manager_.getResources().skin(); }
-    void setHelpText(const std::string* text) override { manager_.getStage().setHelpText(text); }
-    float getPixelsPerCentimetreX() const override { return manager_.app().application().ppcX(); }
-
-private:
-    MenuManager& manager_;
-};
-
 LeagueSettingsScreen::LeagueSettingsScreen(MenuManager& manager)
-    : OptionHelp(manager), services_(std::make_unique<Services>(manager)) {
+    : OptionHelp(manager), services_(std::make_unique<ManagerServices>(manager)) {
     panel_ = std::make_unique<OptionsPanel>(*services_);
     cpu_ = &panel_->addSelector(entries().cpuLevel);
     goalie_ = &panel_->addSelector(entries().goalieLevel);

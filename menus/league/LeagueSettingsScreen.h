@@ -13,6 +13,7 @@
 namespace tv {
 
 struct ChampionshipSettings;
+class MenuStageServices;
 class OptionsPanel;
 class ValueSelector;
 
@@ -38,10 +39,8 @@ public:
     ValueSelector& pitchRow() { return *pitch_; }
 
 private:
-    class Services;
-
     ChampionshipSettings* settings_ = nullptr;
-    std::unique_ptr<Services> services_;
+    std::unique_ptr<MenuStageServices> services_;
     std::unique_ptr<OptionsPanel> panel_;
     ValueSelector* cpu_ = nullptr;
     ValueSelector* goalie_ = nullptr;

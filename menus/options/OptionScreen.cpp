@@ -1,6 +1,7 @@
 #include "menus/options/OptionScreen.h"
 
 #include "data/settings/GameSettingsStore.h"
+#include "menus/framework/ManagerServices.h"
 #include "menus/framework/MenuApp.h"
 #include "menus/framework/MenuManager.h"
 #include "menus/framework/MenuResources.h"
@@ -16,23 +17,6 @@
 #include "ui/scene/ChangeListener.h"
 
 namespace tv {
-
-namespace {
-
-// The menu stage as the option widgets see it.
-class ManagerServices : public MenuStageServices {
-public:
-    explicit ManagerServices(MenuManager& manager) : manager_(manager) {}
-    ui::Stage& getUiStage() override { return manager_.getStage(); }
-    ui::Skin& getSkin() override { return manager_.getResources().skin(); }
-    void setHelpText(const std::string* text) override { manager_.getStage().setHelpText(text); }
-    float getPixelsPerCentimetreX() const override { return manager_.app().application().ppcX(); }
-
-private:
-    MenuManager& manager_;
-};
-
-}  // namespace
 
 OptionScreen::OptionScreen(MenuManager& manager, std::string title)
     : OptionHelp(manager),

@@ -5,6 +5,7 @@
 #include "data/database/TeamDatabase.h"
 #include "data/text/T.h"
 #include "input/devices/ControllerManager.h"
+#include "menus/framework/ManagerServices.h"
 #include "menus/framework/MenuApp.h"
 #include "menus/framework/MenuManager.h"
 #include "menus/framework/MenuNavigator.h"
@@ -20,21 +21,8 @@
 
 namespace tv {
 
-// The menu stage as the option widgets see it.
-class TeamSelectScreen::Services : public MenuStageServices {
-public:
-    explicit Services(MenuManager& manager) : manager_(manager) {}
-    ui::Stage& getUiStage() override { return manager_.getStage(); }
-    ui::Skin& getSkin() override { return manager_.getResources().skin(); }
-    void setHelpText(const std::string* text) override { manager_.getStage().setHelpText(text); }
-    float getPixelsPerCentimetreX() const override { return manager_.app().application().ppcX(); }
-
-private:
-    MenuManager& manager_;
-};
-
 TeamSelectScreen::TeamSelectScreen(MenuManager& manager)
-    : MenuScreen(manager), services_(std::make_unique<Services>(manager)) {}
+    : MenuScreen(manager), services_(std::make_unique<ManagerServices>(manager)) {}
 
 TeamSelectScreen::~TeamSelectScreen() {
     // The rows refer to the entries: the widgets go first.

@@ -57,8 +57,6 @@ public:
     int ratingUpdates() const { return ratingUpdates_; }
 
 private:
-    class Services;
-
     void build(TeamDatabase& database);
     bool excluded(const TeamRecord& team) const;
     std::vector<const TeamRecord*> teamsOf(Country country, int division) const;
@@ -73,7 +71,7 @@ private:
     TeamChoice compareTeam_;
     std::vector<InputDevice*> devices_;
     TeamChoice* choice_ = nullptr;
-    std::unique_ptr<Services> services_;
+    std::unique_ptr<MenuStageServices> services_;
     std::unique_ptr<ui::Table> table_;
     std::unique_ptr<OptionsPanel> panel_;
     std::vector<Country> countryValues_;
