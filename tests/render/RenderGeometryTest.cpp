@@ -147,6 +147,50 @@ TEST(SpriteRegion, SizeInMetresAndAnchorFromTheHotspot) {
     EXPECT_THROW(SpriteRegion::fromSpec({5, 0, 0, 44, 66, 10, 20}, nullptr, 0, 512), std::invalid_argument);
 }
 
+TEST(SpriteRegion, TrimKeepsTheCoveredPixelsAndTheRingThatFilteringReads) {
+    // An 8 x 8 frame at (4, 4) of a 16 x 16 sheet; kept: x0, y0, x1, y1 in pixels, exclusive ends.
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> covered;
+        std::array<int, 4> kept;
+    };
+    const std::vector<Case> cases = {
+        {"one pixel inside", {{7, 7}}, {6, 6, 9, 9}},
+        {"two pixels span the box", {{5, 6}, {9, 10}}, {4, 5, 11, 12}},
+        {"at the frame's corners nothing is cut", {{4, 4}, {11, 11}}, {4, 4, 12, 12}},
+        {"a neighbour's pixel read at the left edge", {{3, 7}}, {4, 6, 5, 9}},
+        {"a neighbour's pixel two away is not read", {{2, 7}, {8, 8}}, {7, 7, 10, 10}},
+        {"nothing to show keeps the frame whole", {}, {4, 4, 12, 12}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> coverage(16 * 16, 0);
+        for (auto [x, y] : c.covered) coverage[static_cast<std::size_t>(y * 16 + x)] = 1;
+        SpriteRegionTable table;
+        const std::vector<RegionSpec> specs = {{3, 4, 4, 8, 8, 4, 4}};
+        table.build(specs, nullptr, 16, 16, coverage);
+        const SpriteRegion& r = *table.find(3);
+        const auto [x0, y0, x1, y1] = c.kept;
+        EXPECT_FLOAT_EQ(r.u, x0 / 16.f) << c.what;
+        EXPECT_FLOAT_EQ(r.v, y0 / 16.f) << c.what;
+        EXPECT_FLOAT_EQ(r.u2, x1 / 16.f) << c.what;
+        EXPECT_FLOAT_EQ(r.v2, y1 / 16.f) << c.what;
+        EXPECT_FLOAT_EQ(r.trimLeft, (x0 - 4) / 22.f) << c.what;
+        EXPECT_FLOAT_EQ(r.trimRight, (12 - x1) / 22.f) << c.what;
+        EXPECT_FLOAT_EQ(r.trimTop, (y0 - 4) / 22.f) << c.what;
+        EXPECT_FLOAT_EQ(r.trimBottom, (12 - y1) / 22.f) << c.what;
+        // The whole frame's size and anchor stay: the figure stands where it stood.
+        EXPECT_FLOAT_EQ(r.worldWidth, 8.f / 22.f) << c.what;
+        EXPECT_FLOAT_EQ(r.anchorX, (8.f / 22.f) * (1.f - 4.5f / 8.f)) << c.what;
+        // The mirrored copy trims the same pixels, its sides swapped.
+        const SpriteRegion& m = *table.find(3 + SpriteRegionTable::kFrames);
+        EXPECT_FLOAT_EQ(m.u, r.u2) << c.what;
+        EXPECT_FLOAT_EQ(m.trimLeft, r.trimRight) << c.what;
+        EXPECT_FLOAT_EQ(m.trimRight, r.trimLeft) << c.what;
+    }
+    const std::vector<std::uint8_t> wrongSize(15 * 16, 1);
+    EXPECT_THROW(SpriteRegion::fromSpec({3, 4, 4, 8, 8, 4, 4}, nullptr, 16, 16, wrongSize), std::invalid_argument);
+}
+
 // --- draw order, shadows, sprites ---------------------------------------------------------
 
 TEST(WorldDrawOrder, BallHeightDecidesAgainstPlayersAndNets) {
@@ -236,6 +280,48 @@ TEST(SpriteQuad, ShadowIsOffsetAndStretchedAlongTheLight) {
     EXPECT_GT(std::abs(jump[2].x - jump[0].x), std::abs(shadow[2].x - shadow[0].x));
     const auto sunk = Renderer::spriteQuad(region, {30.f, 40.f, -5.f}, 0.f, true, kLight);
     EXPECT_NEAR(std::abs(sunk[2].x - sunk[0].x), region.worldWidth * (1.f + 0.25f * 0.8f), 1e-4f);
+}
+
+TEST(SpriteQuad, ATrimmedFrameShowsEachTexelWhereTheWholeFrameShowedIt) {
+    // A 20 x 30 frame whose picture fills 9 x 11 pixels off its centre.
+    std::vector<std::uint8_t> coverage(64 * 64, 0);
+    for (int y = 12; y < 23; ++y)
+        for (int x = 8; x < 17; ++x) coverage[static_cast<std::size_t>(y * 64 + x)] = 255;
+    const std::vector<RegionSpec> specs = {{0, 2, 3, 20, 30, 7, 19}};
+    SpriteRegionTable whole;
+    SpriteRegionTable trimmed;
+    whole.build(specs, nullptr, 64, 64);
+    trimmed.build(specs, nullptr, 64, 64, coverage);
+    for (int frame : {0, SpriteRegionTable::kFrames}) {
+        for (float facing : {0.f, 0.7f, 2.4f, -1.9f}) {
+            for (bool shadow : {false, true}) {
+                const Vec3 at{20.f, 50.f, shadow ? 0.6f : 0.f};
+                const auto q = Renderer::spriteQuad(*whole.find(frame), at, facing, shadow, kLight);
+                const auto t = Renderer::spriteQuad(*trimmed.find(frame), at, facing, shadow, kLight);
+                // Where each trimmed corner lies within the whole quad, and the texel the whole
+                // quad shows there: corner 0 has (u, v2), corner 1 (u, v), corner 3 (u2, v2).
+                const glm::vec2 o(q[0].x, q[0].y), ex(q[3].x - q[0].x, q[3].y - q[0].y),
+                    ey(q[1].x - q[0].x, q[1].y - q[0].y);
+                const float det = ex.x * ey.y - ex.y * ey.x;
+                for (const SpriteVertex& c : t) {
+                    const glm::vec2 d = glm::vec2(c.x, c.y) - o;
+                    const float s = (d.x * ey.y - d.y * ey.x) / det;
+                    const float r = (ex.x * d.y - ex.y * d.x) / det;
+                    EXPECT_GE(s, -1e-5f);
+                    EXPECT_LE(s, 1.f + 1e-5f);
+                    EXPECT_GE(r, -1e-5f);
+                    EXPECT_LE(r, 1.f + 1e-5f);
+                    EXPECT_NEAR(c.u, q[0].u + s * (q[3].u - q[0].u), 1e-5f) << frame << " " << facing;
+                    EXPECT_NEAR(c.v, q[0].v + r * (q[1].v - q[0].v), 1e-5f) << frame << " " << facing;
+                }
+                EXPECT_EQ(t[0].color, q[0].color);
+            }
+        }
+    }
+    // The kept part is the picture and its one-pixel ring, far less than the frame.
+    const SpriteRegion& r = *trimmed.find(0);
+    EXPECT_FLOAT_EQ((r.u2 - r.u) * 64.f, 11.f);
+    EXPECT_FLOAT_EQ((r.v2 - r.v) * 64.f, 13.f);
 }
 
 // --- the ball ------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "view/render/SpritePlayerRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -119,10 +120,23 @@ std::vector<std::uint8_t> readByteMap(std::string_view name) {
     return bytes;
 }
 
-std::unique_ptr<Texture> linearTexture(std::string_view name) {
-    auto texture = std::make_unique<Texture>(Texture::fromAsset(name));
+std::unique_ptr<Texture> linearTexture(const Pixmap& image) {
+    auto texture = std::make_unique<Texture>(image);
     texture->setFilter(TextureFilter::Linear, TextureFilter::Linear);
     return texture;
+}
+
+Pixmap readImage(std::string_view name) {
+    std::string error;
+    std::optional<Pixmap> image = loadImageAsset(name, &error);
+    if (!image) throw std::runtime_error("Missing resource " + std::string(name) + (error.empty() ? "" : ": " + error));
+    return std::move(*image);
+}
+
+// One byte per texel: its alpha.
+void alphaOf(std::span<const std::uint8_t> rgba, std::vector<std::uint8_t>& out) {
+    out.resize(rgba.size() / 4);
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = rgba[4 * i + 3];
 }
 
 Color opaqueRgb(std::uint32_t argb) { return ColorUtil::toColor((argb & 0x00ffffffu) | 0xff000000u); }
@@ -150,8 +164,11 @@ SpritePlayerRenderer::SpritePlayerRenderer(const PlayerRenderer::Context& contex
     blendMap_ = readByteMap("gfx/players.blends");
     sheetPixels_.assign(static_cast<std::size_t>(kSheetSize) * kSheetSize, 0u);
     const std::vector<RegionSpec> goalieSpecs = readRegions("data/goalie.json");
-    goalieTexture_ = linearTexture("gfx/goalie.png");
-    goalieRegions_.build(goalieSpecs, goalieTexture_.get(), goalieTexture_->width(), goalieTexture_->height());
+    const Pixmap goalie = readImage("gfx/goalie.png");
+    goalieTexture_ = linearTexture(goalie);
+    std::vector<std::uint8_t> goalieCoverage;
+    alphaOf(goalie.rgba, goalieCoverage);
+    goalieRegions_.build(goalieSpecs, goalieTexture_.get(), goalie.width, goalie.height, goalieCoverage);
     pitchRenderer_ = std::make_unique<PitchRenderer>(camera_, flatShader_, spriteShader_);
     ballShader_ = std::make_unique<ShaderProgram>(ballVertexSource(), kBallFragment);
     glDisable(GL_DEPTH_TEST);
@@ -165,7 +182,11 @@ SpritePlayerRenderer::SpritePlayerRenderer(const PlayerRenderer::Context& contex
                                      VertexAttribute::texCoords(0)});
     if (detailMesh_->vertexSize() != static_cast<int>(sizeof(DetailVertex)))
         throw std::logic_error("PlayerRenderer: the detail vertex layout does not match its type.");
-    detailTexture_ = linearTexture("gfx/player_individualization.png");
+    const Pixmap detail = readImage("gfx/player_individualization.png");
+    detailTexture_ = linearTexture(detail);
+    // Hair drawn where the sheet is clear must survive the trim; a detail picture of another
+    // size does not line up with the sheet, and the sheets are then left whole.
+    if (detail.width == kSheetSize && detail.height == kSheetSize) alphaOf(detail.rgba, detailCoverage_);
     detailTexture_->bind(1);
     glActiveTexture(GL_TEXTURE0);
 }
@@ -219,7 +240,14 @@ void SpritePlayerRenderer::prepare(const std::array<SideLook, kSides>& looks) {
         auto texture = std::make_unique<Texture>(kSheetSize, kSheetSize, sheetPixels_.data());
         texture->setFilter(TextureFilter::Linear, TextureFilter::Linear);
         sideTextures_[side] = std::move(texture);
-        sideRegions_[side].build(playerRegionSpecs_, sideTextures_[side].get(), kSheetSize, kSheetSize);
+        std::span<const std::uint8_t> coverage;
+        if (!detailCoverage_.empty()) {
+            sheetCoverage_.resize(sheetPixels_.size());
+            for (std::size_t i = 0; i < sheetPixels_.size(); ++i)
+                sheetCoverage_[i] = std::max(static_cast<std::uint8_t>(sheetPixels_[i] >> 24), detailCoverage_[i]);
+            coverage = sheetCoverage_;
+        }
+        sideRegions_[side].build(playerRegionSpecs_, sideTextures_[side].get(), kSheetSize, kSheetSize, coverage);
         for (int index = 0; index < kSidePlayers; ++index) {
             // The goalkeeper keeps its own sheet's colours.
             const bool outfield = index > 0;
@@ -270,8 +298,9 @@ std::array<SpriteVertex, 4> SpritePlayerRenderer::spriteQuad(const SpriteRegion&
         const float py = ly * sy;
         return SpriteVertex{tx + cs * px - sn * py, ty + sn * px + cs * py, colour, u, v};
     };
-    const float x0 = -region.anchorX, y0 = -region.anchorY;
-    const float x1 = x0 + region.worldWidth, y1 = y0 + region.worldHeight;
+    const float x0 = -region.anchorX + region.trimLeft, y0 = -region.anchorY + region.trimBottom;
+    const float x1 = -region.anchorX + region.worldWidth - region.trimRight;
+    const float y1 = -region.anchorY + region.worldHeight - region.trimTop;
     return {corner(x0, y0, region.u, region.v2), corner(x0, y1, region.u, region.v),
             corner(x1, y1, region.u2, region.v), corner(x1, y0, region.u2, region.v2)};
 }

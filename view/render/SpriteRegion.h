@@ -44,10 +44,21 @@ struct SpriteRegion {
     float worldHeight = 0.f;
     float anchorX = 0.f;               // metres, the point drawn at the sprite's position
     float anchorY = 0.f;
+    // Metres of see-through frame left out of the drawn quad at each side of the sprite's own
+    // frame (left and right follow u, bottom and top follow v); the texture coordinates
+    // cover what is left. A software renderer shades every pixel of a quad, seen or not.
+    float trimLeft = 0.f;
+    float trimRight = 0.f;
+    float trimBottom = 0.f;
+    float trimTop = 0.f;
 
     // sheetWidth, sheetHeight: the sheet's size in pixels, for the texture coordinates.
-    static SpriteRegion fromSpec(const RegionSpec& spec, const Texture* texture, int sheetWidth, int sheetHeight);
-    // Swaps the horizontal texture coordinates when x is set, the vertical ones when y is.
+    // `coverage` (one byte per sheet pixel, rows from the top; empty for none): the frame is
+    // trimmed to the pixels above 0 and the ring of pixels that linear filtering reads
+    // around them, so what is drawn does not change. A frame with nothing to show is kept whole.
+    static SpriteRegion fromSpec(const RegionSpec& spec, const Texture* texture, int sheetWidth, int sheetHeight,
+                                 std::span<const std::uint8_t> coverage = {});
+    // Swaps the horizontal texture coordinates (and trims) when x is set, the vertical ones when y is.
     void flip(bool x, bool y);
     bool isFlipX() const { return u > u2; }
 };
@@ -58,8 +69,9 @@ public:
     static constexpr int kFrames = 64;
     static constexpr int kSlots = 2 * kFrames;
 
-    // Replaces the whole table.
-    void build(std::span<const RegionSpec> specs, const Texture* texture, int sheetWidth, int sheetHeight);
+    // Replaces the whole table; coverage as for SpriteRegion::fromSpec.
+    void build(std::span<const RegionSpec> specs, const Texture* texture, int sheetWidth, int sheetHeight,
+               std::span<const std::uint8_t> coverage = {});
     // Null for a negative frame (not drawn). A frame beyond the table or without a region
     // throws std::out_of_range naming it.
     const SpriteRegion* find(std::int32_t frame) const;
