@@ -469,6 +469,7 @@ public:
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
     bool complete() const { return complete_; }
+    GLuint framebuffer() const { return framebuffer_; }
 
 private:
     GLuint framebuffer_ = 0;
@@ -501,6 +502,9 @@ TEST_F(WorldRender, GroundMarksInThePictureLieWhereTheyAreDrawnEveryFrame) {
         pitch.draw();
         pitch.drawNets();
         glFinish();
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        EXPECT_EQ(static_cast<GLuint>(bound), target.framebuffer()) << "drawing comes back to the test's framebuffer";
         return readFramebuffer(0, 0, kWidth, kHeight);
     };
     // The pixel over a ground point, or the mean of the 3 x 3 round it.
