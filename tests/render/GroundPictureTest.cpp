@@ -97,6 +97,33 @@ TEST(GroundPicture, TooLargeForTheTextureSizeTakesEveryStepthTileTexel) {
     EXPECT_THROW(GroundPicture::compose(Pixmap{}, kClear, 50, false), std::invalid_argument);
 }
 
+// What is drawn through the projection over a viewport of the whole picture lands on the
+// texel that groundTexel names for the point: framebuffer rows count from the bottom, which
+// is the first row of the texture, the picture's top row.
+TEST(GroundPicture, ProjectionPutsAGroundPointOnItsOwnTexel) {
+    for (const bool transposed : {false, true}) {
+        for (const int maxSize : {4096, 50}) {
+            SCOPED_TRACE(std::string(transposed ? "transposed" : "plain") + ", at most " + std::to_string(maxSize));
+            const GroundPicture picture = GroundPicture::compose(kTile, kClear, maxSize, transposed);
+            const glm::mat4 projection = picture.groundProjection();
+            const int across = transposed ? picture.height : picture.width;  // ground x texels
+            const int along = transposed ? picture.width : picture.height;
+            for (const auto& [x, y] : {std::pair{0, 0}, std::pair{across - 1, along - 1}, std::pair{across / 3, along / 2},
+                                       std::pair{across - 1, 0}}) {
+                const float gx = -20.f + (static_cast<float>(x) + 0.5f) / picture.texelsPerMetre;
+                const float gy = -20.f + (static_cast<float>(y) + 0.5f) / picture.texelsPerMetre;
+                const glm::vec4 ndc = projection * glm::vec4(gx, gy, 0.f, 1.f);
+                EXPECT_FLOAT_EQ(ndc.w, 1.f);
+                EXPECT_LE(std::fabs(ndc.z), 1.f);
+                const int column = static_cast<int>(std::floor((ndc.x + 1.f) / 2.f * static_cast<float>(picture.width)));
+                const int row = static_cast<int>(std::floor((ndc.y + 1.f) / 2.f * static_cast<float>(picture.height)));
+                EXPECT_EQ(column, transposed ? y : x) << x << ", " << y;
+                EXPECT_EQ(row, transposed ? x : y) << x << ", " << y;
+            }
+        }
+    }
+}
+
 struct CameraCase {
     float height;
     float tilt;

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -444,6 +446,138 @@ TEST_F(WorldRender, FarGoalIsTheMirrorOfTheNearWithItsShadowAlongTheLight) {
     const Rgb shadow = readPixel(project({39.f, 105.05f + 2.54f * 0.4f, 0.f}));
     const Rgb beside = readPixel(project({39.f, 106.8f, 0.f}));
     EXPECT_LT(shadow.sum(), beside.sum() - 15);
+}
+
+// An off-screen colour buffer with alpha, as a test or a capture draws into: the ground
+// picture is drawn into in the middle of a frame, and drawing must come back here.
+class OffscreenTarget {
+public:
+    OffscreenTarget(int width, int height) {
+        glGenFramebuffers(1, &framebuffer_);
+        glGenRenderbuffers(1, &colour_);
+        glBindRenderbuffer(GL_RENDERBUFFER, colour_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+        complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    ~OffscreenTarget() {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteRenderbuffers(1, &colour_);
+        glDeleteFramebuffers(1, &framebuffer_);
+    }
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+    bool complete() const { return complete_; }
+    GLuint framebuffer() const { return framebuffer_; }
+
+private:
+    GLuint framebuffer_ = 0;
+    GLuint colour_ = 0;
+    bool complete_ = false;
+};
+
+// The chalk, the worn goal mouths and the frame shadows are drawn once into the ground
+// picture; the frame must show them where drawing them over the ground every frame puts
+// them, in the pitch's own view and turned across the screen (a picture composed anew in
+// the middle of a frame), both near a goal and at the halfway line.
+TEST_F(WorldRender, GroundMarksInThePictureLieWhereTheyAreDrawnEveryFrame) {
+    OffscreenTarget target(kWidth, kHeight);
+    ASSERT_TRUE(target.complete());
+    glViewport(0, 0, kWidth, kHeight);
+    match_.configure(45.f, 5.f, 0.f);
+    match_.getPosition().set(34.f, 8.f, 45.f);
+    camera_->place();
+    PitchRenderer inPicture(*camera_, *flat_, *sprite_, GroundMarks::InPicture);
+    PitchRenderer everyFrame(*camera_, *flat_, *sprite_, GroundMarks::EveryFrame);
+    ASSERT_TRUE(inPicture.loadSurface(PitchSurface::NORMAL));
+    ASSERT_TRUE(everyFrame.loadSurface(PitchSurface::NORMAL));
+    EXPECT_TRUE(inPicture.marksInPicture()) << "this driver draws into textures";
+    EXPECT_FALSE(everyFrame.marksInPicture());
+
+    const auto frameOf = [&](PitchRenderer& pitch) {
+        glClearColor(0.f, 0.f, 0.f, 0.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        camera_->place();
+        pitch.draw();
+        pitch.drawNets();
+        glFinish();
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        EXPECT_EQ(static_cast<GLuint>(bound), target.framebuffer()) << "drawing comes back to the test's framebuffer";
+        return readFramebuffer(0, 0, kWidth, kHeight);
+    };
+    // The pixel over a ground point, or the mean of the 3 x 3 round it.
+    const auto at = [&](const Pixmap& frame, const Vec3& p, int radius) {
+        const glm::vec3 w = project(p);
+        const int x = static_cast<int>(w.x);
+        const int y = kHeight - 1 - static_cast<int>(w.y);  // the pixmap's rows run from the top
+        EXPECT_TRUE(x >= 1 && x < kWidth - 1 && y >= 1 && y < kHeight - 1) << p.x << ", " << p.y << " is off screen";
+        std::array<int, 4> mean{};
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx) {
+                const int px = std::clamp(x + dx, 0, kWidth - 1), py = std::clamp(y + dy, 0, kHeight - 1);
+                const std::uint8_t* c = &frame.rgba[static_cast<std::size_t>((py * kWidth + px) * 4)];
+                for (std::size_t i = 0; i < 4; ++i) mean[i] += c[i];
+            }
+        const int n = (2 * radius + 1) * (2 * radius + 1);
+        for (int& c : mean) c = (c + n / 2) / n;
+        return mean;
+    };
+    const auto sum = [](const std::array<int, 4>& c) { return c[0] + c[1] + c[2]; };
+
+    enum class Kind { Chalk, Plain };
+    struct Mark {
+        Vec3 at;
+        const char* what;
+        Kind kind;
+    };
+    // The crossbar's shadow lies 2.5 m up, moved by 2.5 x the light (0.8, 0.4).
+    const Vec3 shadow{39.2f, 1.02f, 0.f}, besideShadow{39.2f, 1.8f, 0.f};
+    const Vec3 mouth{34.f, 3.f, 0.f}, besideMouth{26.5f, 3.f, 0.f};
+    const Vec3 middleGrass{30.f, 50.f, 0.f};
+    const std::vector<Mark> nearGoal{{{30.f, 16.5f, 0.f}, "penalty area", Kind::Chalk},
+                                     {{24.79f, 3.f, 0.f}, "goal area", Kind::Chalk},
+                                     {{34.f, 11.f, 0.f}, "penalty spot", Kind::Chalk},
+                                     {shadow, "frame shadow", Kind::Plain},
+                                     {besideShadow, "beside the shadow", Kind::Plain},
+                                     {mouth, "goal mouth", Kind::Plain},
+                                     {besideMouth, "beside the goal mouth", Kind::Plain}};
+    const std::vector<Mark> halfway{{{30.f, 52.5f, 0.f}, "halfway line", Kind::Chalk},
+                                    {{34.f, 52.5f + 9.15f, 0.f}, "centre circle", Kind::Chalk},
+                                    {middleGrass, "grass", Kind::Plain}};
+
+    for (const float viewAngle : {0.f, 90.f}) {
+        for (const bool atGoal : {true, false}) {
+            const std::string shot = std::string(viewAngle == 0.f ? "up" : "across") + (atGoal ? "_goal" : "_halfway");
+            SCOPED_TRACE(shot);
+            match_.configure(45.f, 5.f, viewAngle);
+            match_.getPosition().set(34.f, atGoal ? 8.f : 52.5f, 45.f);
+            const Pixmap baked = frameOf(inPicture);
+            EXPECT_TRUE(inPicture.marksInPicture());
+            save(("ground_marks_" + shot + ".png").c_str());
+            const Pixmap drawn = frameOf(everyFrame);
+
+            const int grass = sum(at(baked, atGoal ? besideShadow : middleGrass, 0));
+            for (const Mark& m : atGoal ? nearGoal : halfway) {
+                // The chalk's grain is filtered twice in the picture and a 0.1 m line takes two
+                // or three of its texels; a line a pixel or two off moves the mean by more.
+                const int tolerance = m.kind == Kind::Chalk ? 36 : 6;
+                const auto mine = at(baked, m.at, 1);
+                const auto old = at(drawn, m.at, 1);
+                for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(mine[c], old[c], tolerance) << m.what << ", channel " << c;
+                EXPECT_EQ(at(baked, m.at, 0)[3], 255) << m.what << ": the picture stays opaque";
+                if (m.kind == Kind::Chalk) EXPECT_GT(sum(at(baked, m.at, 0)), grass + 120) << m.what << " is chalk";
+            }
+            if (atGoal) {
+                EXPECT_LT(sum(at(baked, shadow, 0)), sum(at(baked, besideShadow, 0)) - 15) << "frame shadow";
+                const auto dirt = at(baked, mouth, 1);
+                const auto beside = at(baked, besideMouth, 1);
+                EXPECT_GT(std::abs(dirt[0] - beside[0]) + std::abs(dirt[1] - beside[1]) + std::abs(dirt[2] - beside[2]), 30)
+                    << "goal mouth";
+            }
+        }
+    }
 }
 
 TEST_F(WorldRender, BrokenContractsThrow) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat2x2.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
@@ -52,6 +53,19 @@ std::uint32_t GroundPicture::groundTexel(int x, int y) const {
     const std::uint8_t* p =
         &bgra[(static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column)) * 4u];
     return (std::uint32_t{p[2]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[0]} << 8) | p[3];
+}
+
+glm::mat4 GroundPicture::groundProjection() const {
+    // Texture rows from the top are framebuffer rows from the bottom, so v grows with y in both.
+    const glm::mat4 ortho = glm::ortho(kGroundMin, kGroundMin + widthMetres(), kGroundMin, kGroundMin + heightMetres(),
+                                       -1.f, 1.f);
+    if (!transposed) return ortho;
+    glm::mat4 swapAxes(0.f);
+    swapAxes[0][1] = 1.f;
+    swapAxes[1][0] = 1.f;
+    swapAxes[2][2] = 1.f;
+    swapAxes[3][3] = 1.f;
+    return swapAxes * ortho;
 }
 
 GroundPicture GroundPicture::compose(const Pixmap& tile, const Pixmap& shading, int maxSize, bool transposed) {

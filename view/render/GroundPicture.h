@@ -28,6 +28,10 @@ struct GroundPicture {
     float heightMetres() const;  // of ground y
     // 0xRRGGBBAA of the texel over ground texel (x, y), counted from (-20, -20), for tests.
     std::uint32_t groundTexel(int x, int y) const;
+    // Ground metres (z = 0) to normalised device coordinates of a viewport over the whole
+    // picture drawn into, so that what is drawn at a ground point lands on the texel that
+    // the screen cells read there.
+    glm::mat4 groundProjection() const;
 
     // The tile (repeating every 10 m, one tile texel per picture texel) under the shading
     // stretched over the ground quad (-20, -20) to (88, 125) with its v running to 68 / 105,

@@ -12,8 +12,10 @@
 #include "core/maths/ColorUtil.h"
 #include "core/match/MatchCamera.h"
 #include "core/support/GameConfig.h"
+#include "core/support/Log.h"
 #include "platform/gfx/ShaderProgram.h"
 #include "platform/gfx/SpriteBatch.h"
+#include "platform/gfx/TextureTarget.h"
 #include "view/render/GameCamera.h"
 #include "view/render/PitchGeometry.h"
 
@@ -80,8 +82,8 @@ const glm::mat4 kFarGoal = glm::scale(glm::translate(glm::mat4(1.f), glm::vec3(0
 }  // namespace
 
 PitchRenderer::PitchRenderer(const GameCamera& camera, const ShaderProgram& flatShader,
-                             const ShaderProgram& spriteShader)
-    : camera_(camera), flatShader_(flatShader), spriteShader_(spriteShader) {
+                             const ShaderProgram& spriteShader, GroundMarks marks)
+    : camera_(camera), flatShader_(flatShader), spriteShader_(spriteShader), marks_(marks) {
     static_assert(sizeof(GroundVertex) == 4 * sizeof(float));
     ground_ = std::make_unique<Mesh>(false, kMaxGroundCells * 6, 0, cellLayout());
     groundShader_ = std::make_unique<ShaderProgram>(kGroundVertex, kGroundFragment);
@@ -111,11 +113,13 @@ bool PitchRenderer::loadSurface(PitchSurface surface) {
         loadImage(folder + "/pitch.png"), loadImage(folder + "/pitchShading.png"), nullptr, GroundPicture{},
         loadTexture(folder + "/dirt.png", TextureWrap::ClampToEdge),
         loadTexture(folder + "/lines.png", TextureWrap::Repeat)});
-    composeGround(*textures, acrossScreen());
+    const std::uint32_t colour = dirtColour(surface);
+    std::unique_ptr<Mesh> dirt;
+    if (colour != 0) dirt = staticMesh(pitch::dirtVertices(colour), texturedLayout());
+    composeGround(*textures, acrossScreen(), dirt.get());
     textures_ = std::move(textures);
-    dirtColour_ = dirtColour(surface);
-    dirt_.reset();
-    if (dirtColour_ != 0) dirt_ = staticMesh(pitch::dirtVertices(dirtColour_), texturedLayout());
+    dirtColour_ = colour;
+    dirt_ = std::move(dirt);
     surface_ = surface;
     return true;
 }
@@ -125,7 +129,7 @@ bool PitchRenderer::acrossScreen() const {
     return std::fabs(std::sin(radians)) > std::fabs(std::cos(radians));
 }
 
-void PitchRenderer::composeGround(SurfaceTextures& textures, bool transposed) {
+void PitchRenderer::composeGround(SurfaceTextures& textures, bool transposed, const Mesh* dirt) const {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     GroundPicture picture = GroundPicture::compose(textures.tile, textures.shading, std::max(maxSize, 64), transposed);
@@ -135,12 +139,62 @@ void PitchRenderer::composeGround(SurfaceTextures& textures, bool transposed) {
     picture.bgra = {};  // the texture has it
     textures.ground = std::move(ground);
     textures.picture = std::move(picture);
+    textures.marksInPicture = marks_ == GroundMarks::InPicture && drawMarksIntoPicture(textures, dirt);
+}
+
+bool PitchRenderer::drawMarksIntoPicture(const SurfaceTextures& textures, const Mesh* dirt) const {
+    const TextureTarget target(*textures.ground);
+    if (!target.complete()) {
+        Log::get().warnf("PitchRenderer: the driver cannot draw into a %d x %d texture; the ground marks are drawn "
+                         "every frame",
+                         textures.ground->width(), textures.ground->height());
+        return false;
+    }
+    GLboolean colourMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+    glGetBooleanv(GL_COLOR_WRITEMASK, colourMask);
+    GLint blend[4] = {GL_ONE, GL_ZERO, GL_ONE, GL_ZERO};
+    glGetIntegerv(GL_BLEND_SRC_RGB, &blend[0]);
+    glGetIntegerv(GL_BLEND_DST_RGB, &blend[1]);
+    glGetIntegerv(GL_BLEND_SRC_ALPHA, &blend[2]);
+    glGetIntegerv(GL_BLEND_DST_ALPHA, &blend[3]);
+    const bool blending = glIsEnabled(GL_BLEND) == GL_TRUE;
+    const bool culling = glIsEnabled(GL_CULL_FACE) == GL_TRUE;
+
+    // Blended as over the screen, but the picture keeps its alpha of 1; a transposed picture
+    // mirrors the triangles, so no face is culled.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    drawMarks(textures, dirt, textures.picture.groundProjection());
+
+    glColorMask(colourMask[0], colourMask[1], colourMask[2], colourMask[3]);
+    glBlendFuncSeparate(static_cast<GLenum>(blend[0]), static_cast<GLenum>(blend[1]), static_cast<GLenum>(blend[2]),
+                        static_cast<GLenum>(blend[3]));
+    if (!blending) glDisable(GL_BLEND);
+    if (culling) glEnable(GL_CULL_FACE);
+    return true;
+}
+
+void PitchRenderer::drawMarks(const SurfaceTextures& textures, const Mesh* dirt, const glm::mat4& projection) const {
+    spriteShader_.bind();
+    spriteShader_.setUniformMatrix("u_projTrans", projection);
+    spriteShader_.setUniformi("u_texture", 0);
+    textures.lines.bind(0);
+    markings_->render(spriteShader_, Primitive::Triangles);
+    if (dirt) {
+        textures.dirt.bind(0);
+        dirt->render(spriteShader_, Primitive::Triangles);
+    }
+    flatShader_.bind();
+    flatShader_.setUniformMatrix("u_projTrans", projection);
+    frameShadow_->render(flatShader_, Primitive::Triangles);
 }
 
 void PitchRenderer::draw() {
     if (!textures_) throw std::logic_error("PitchRenderer.draw: no pitch surface is loaded.");
     // The pitch view changes in a paused match at most.
-    if (acrossScreen() != textures_->picture.transposed) composeGround(*textures_, acrossScreen());
+    if (acrossScreen() != textures_->picture.transposed) composeGround(*textures_, acrossScreen(), dirt_.get());
     groundCells(camera_.combined, camera_.viewportWidth, camera_.viewportHeight, textures_->picture, cells_);
     ground_->setVertices(cells_.data(), cells_.size() * sizeof(GroundVertex));
     groundShader_->bind();
@@ -150,18 +204,7 @@ void PitchRenderer::draw() {
     ground_->render(*groundShader_, Primitive::Triangles);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    spriteShader_.bind();
-    spriteShader_.setUniformMatrix("u_projTrans", camera_.combined);
-    spriteShader_.setUniformi("u_texture", 0);
-    textures_->lines.bind(0);
-    markings_->render(spriteShader_, Primitive::Triangles);
-    if (dirt_) {
-        textures_->dirt.bind(0);
-        dirt_->render(spriteShader_, Primitive::Triangles);
-    }
-    flatShader_.bind();
-    flatShader_.setUniformMatrix("u_projTrans", camera_.combined);
-    frameShadow_->render(flatShader_, Primitive::Triangles);
+    if (!textures_->marksInPicture) drawMarks(*textures_, dirt_.get(), camera_.combined);
 }
 
 void PitchRenderer::drawNets() {
