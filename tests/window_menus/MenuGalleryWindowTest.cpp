@@ -16,6 +16,7 @@
 #include "menus/widgets/SelectorValueLabel.h"
 #include "platform/window/Screenshot.h"
 #include "support/GlWindow.h"
+#include "support/OffscreenTarget.h"
 
 namespace tv::test {
 namespace {
@@ -39,33 +40,6 @@ bool anyPixel(float x, float y, float w, float h, const std::function<bool(const
     return false;
 }
 
-// An off-screen colour buffer of the gallery's size: a 1920 x 1080 frame does not fit the
-// test display, and pixels outside the screen are never drawn into a window.
-class OffscreenTarget {
-public:
-    OffscreenTarget(int width, int height) {
-        glGenFramebuffers(1, &framebuffer_);
-        glGenRenderbuffers(1, &colour_);
-        glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
-        complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    }
-    ~OffscreenTarget() {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDeleteRenderbuffers(1, &colour_);
-        glDeleteFramebuffers(1, &framebuffer_);
-    }
-    OffscreenTarget(const OffscreenTarget&) = delete;
-    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
-    bool complete() const { return complete_; }
-
-private:
-    GLuint framebuffer_ = 0;
-    GLuint colour_ = 0;
-    bool complete_ = false;
-};
 
 ui::Vec2f stageCorner(const ui::Actor& actor) { return actor.localToStageCoordinates({0.f, 0.f}); }
 

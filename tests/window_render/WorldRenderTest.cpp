@@ -30,6 +30,7 @@
 #include "view/render/SpriteRegion.h"
 #include "support/AllocationCounter.h"
 #include "support/GlWindow.h"
+#include "support/OffscreenTarget.h"
 #include "support/TestKits.h"
 
 namespace tv {
@@ -448,34 +449,7 @@ TEST_F(WorldRender, FarGoalIsTheMirrorOfTheNearWithItsShadowAlongTheLight) {
     EXPECT_LT(shadow.sum(), beside.sum() - 15);
 }
 
-// An off-screen colour buffer with alpha, as a test or a capture draws into: the ground
-// picture is drawn into in the middle of a frame, and drawing must come back here.
-class OffscreenTarget {
-public:
-    OffscreenTarget(int width, int height) {
-        glGenFramebuffers(1, &framebuffer_);
-        glGenRenderbuffers(1, &colour_);
-        glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
-        complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    }
-    ~OffscreenTarget() {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDeleteRenderbuffers(1, &colour_);
-        glDeleteFramebuffers(1, &framebuffer_);
-    }
-    OffscreenTarget(const OffscreenTarget&) = delete;
-    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
-    bool complete() const { return complete_; }
-    GLuint framebuffer() const { return framebuffer_; }
-
-private:
-    GLuint framebuffer_ = 0;
-    GLuint colour_ = 0;
-    bool complete_ = false;
-};
+using test::OffscreenTarget;
 
 // The chalk, the worn goal mouths and the frame shadows are drawn once into the ground
 // picture; the frame must show them where drawing them over the ground every frame puts
