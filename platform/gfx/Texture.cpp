@@ -93,12 +93,14 @@ Texture::Texture(int width, int height, const void* rgba, PixelOrder order) : wi
 
 Texture::Texture(const Pixmap& image) : Texture(image.width, image.height, image.rgba.data()) {}
 
-Texture Texture::fromAsset(std::string_view name) {
+Pixmap requireImageAsset(std::string_view name) {
     std::string error;
     std::optional<Pixmap> image = loadImageAsset(name, &error);
     if (!image) throw std::runtime_error("cannot load texture " + error);
-    return Texture(*image);
+    return std::move(*image);
 }
+
+Texture Texture::fromAsset(std::string_view name) { return Texture(requireImageAsset(name)); }
 
 Texture Texture::fromFile(const std::filesystem::path& path) {
     std::string error;

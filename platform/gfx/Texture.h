@@ -27,6 +27,8 @@ struct Pixmap {
 std::optional<Pixmap> decodeImage(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 // A built-in resource ("gfx/net.png"); nullopt when missing or undecodable.
 std::optional<Pixmap> loadImageAsset(std::string_view name, std::string* error = nullptr);
+// The same for a resource the game cannot go without: std::runtime_error naming it and why.
+Pixmap requireImageAsset(std::string_view name);
 
 enum class TextureFilter { Nearest, Linear };
 enum class TextureWrap { ClampToEdge, Repeat, MirroredRepeat };

@@ -68,13 +68,6 @@ void main() {
 
 std::vector<VertexAttribute> cellLayout() { return {VertexAttribute::position(2), VertexAttribute::texCoords(0)}; }
 
-Pixmap loadImage(const std::string& name) {
-    std::string error;
-    std::optional<Pixmap> image = loadImageAsset(name, &error);
-    if (!image) throw std::runtime_error("cannot load texture " + error);
-    return std::move(*image);
-}
-
 // y' = 105 - y: the far goal drawn with the near goal's meshes.
 const glm::mat4 kFarGoal = glm::scale(glm::translate(glm::mat4(1.f), glm::vec3(0.f, pitch::kLength, 0.f)),
                                       glm::vec3(1.f, -1.f, 1.f));
@@ -110,7 +103,7 @@ bool PitchRenderer::loadSurface(PitchSurface surface) {
     for (char c : name(surface)) folder += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     // Load everything before letting go of the old textures, so a missing file changes nothing.
     auto textures = std::make_unique<SurfaceTextures>(SurfaceTextures{
-        loadImage(folder + "/pitch.png"), loadImage(folder + "/pitchShading.png"), nullptr, GroundPicture{},
+        requireImageAsset(folder + "/pitch.png"), requireImageAsset(folder + "/pitchShading.png"), nullptr, GroundPicture{},
         loadTexture(folder + "/dirt.png", TextureWrap::ClampToEdge),
         loadTexture(folder + "/lines.png", TextureWrap::Repeat)});
     const std::uint32_t colour = dirtColour(surface);
@@ -118,7 +111,6 @@ bool PitchRenderer::loadSurface(PitchSurface surface) {
     if (colour != 0) dirt = staticMesh(pitch::dirtVertices(colour), texturedLayout());
     composeGround(*textures, acrossScreen(), dirt.get());
     textures_ = std::move(textures);
-    dirtColour_ = colour;
     dirt_ = std::move(dirt);
     surface_ = surface;
     return true;

@@ -95,7 +95,6 @@ private:
     std::unique_ptr<Texture> netTexture_;
     std::unique_ptr<SurfaceTextures> textures_;
     std::optional<PitchSurface> surface_;
-    std::uint32_t dirtColour_ = 0;
 };
 
 }  // namespace tv

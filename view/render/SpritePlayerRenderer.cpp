@@ -126,13 +126,6 @@ std::unique_ptr<Texture> linearTexture(const Pixmap& image) {
     return texture;
 }
 
-Pixmap readImage(std::string_view name) {
-    std::string error;
-    std::optional<Pixmap> image = loadImageAsset(name, &error);
-    if (!image) throw std::runtime_error("Missing resource " + std::string(name) + (error.empty() ? "" : ": " + error));
-    return std::move(*image);
-}
-
 // One byte per texel: its alpha.
 void alphaOf(std::span<const std::uint8_t> rgba, std::vector<std::uint8_t>& out) {
     out.resize(rgba.size() / 4);
@@ -164,7 +157,7 @@ SpritePlayerRenderer::SpritePlayerRenderer(const PlayerRenderer::Context& contex
     blendMap_ = readByteMap("gfx/players.blends");
     sheetPixels_.assign(static_cast<std::size_t>(kSheetSize) * kSheetSize, 0u);
     const std::vector<RegionSpec> goalieSpecs = readRegions("data/goalie.json");
-    const Pixmap goalie = readImage("gfx/goalie.png");
+    const Pixmap goalie = requireImageAsset("gfx/goalie.png");
     goalieTexture_ = linearTexture(goalie);
     std::vector<std::uint8_t> goalieCoverage;
     alphaOf(goalie.rgba, goalieCoverage);
@@ -182,7 +175,7 @@ SpritePlayerRenderer::SpritePlayerRenderer(const PlayerRenderer::Context& contex
                                      VertexAttribute::texCoords(0)});
     if (detailMesh_->vertexSize() != static_cast<int>(sizeof(DetailVertex)))
         throw std::logic_error("PlayerRenderer: the detail vertex layout does not match its type.");
-    const Pixmap detail = readImage("gfx/player_individualization.png");
+    const Pixmap detail = requireImageAsset("gfx/player_individualization.png");
     detailTexture_ = linearTexture(detail);
     // Hair drawn where the sheet is clear must survive the trim; a detail picture of another
     // size does not line up with the sheet, and the sheets are then left whole.
