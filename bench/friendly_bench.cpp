@@ -140,8 +140,8 @@ private:
 
 void BM_Friendly(benchmark::State& state) {
     tv::bench::Window window("Torvanta friendly bench", kWidth, kHeight, SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
-    if (!window.context) {
-        state.SkipWithError((std::string("no GL window: ") + SDL_GetError()).c_str());
+    if (!window.ok()) {
+        state.SkipWithError(("no GL window: " + window.error()).c_str());
         return;
     }
     tv::files::setAssetsRoot(TORVANTA_ASSETS_DIR);
@@ -166,7 +166,7 @@ void BM_Friendly(benchmark::State& state) {
         SDL_PumpEvents();
         application.runTasks();
         app.render();
-        SDL_GL_SwapWindow(window.window);
+        window.swap();
     };
     tv::MenuManager& menus = app.menuManager();
     tv::FriendlyFlow& flow = menus.friendlyLauncher().flow();

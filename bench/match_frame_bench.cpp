@@ -50,8 +50,8 @@ constexpr int kEmptyFrames = 600;
 
 void BM_MatchFrame(benchmark::State& state) {
     Window window("Torvanta frame bench", kWidth, kHeight);
-    if (!window.context) {
-        state.SkipWithError((std::string("no GL window: ") + SDL_GetError()).c_str());
+    if (!window.ok()) {
+        state.SkipWithError(("no GL window: " + window.error()).c_str());
         return;
     }
     tv::files::setAssetsRoot(TORVANTA_ASSETS_DIR);
@@ -74,12 +74,12 @@ void BM_MatchFrame(benchmark::State& state) {
     const auto frame = [&] {
         core.update(tv::test::kHudStep);
         core.render();
-        SDL_GL_SwapWindow(window.window);
+        window.swap();
     };
     const auto emptyFrame = [&] {
         glClearColor(0.f, 0.f, 0.f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT);
-        SDL_GL_SwapWindow(window.window);
+        window.swap();
     };
     for (int i = 0; i < kWarmUpFrames; ++i) emptyFrame();
     FrameSamples empty(kEmptyFrames);

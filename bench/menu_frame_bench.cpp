@@ -64,8 +64,8 @@ public:
 
 void BM_MainMenuFrame(benchmark::State& state) {
     Window window("Torvanta frame bench", kWidth, kHeight);
-    if (!window.context) {
-        state.SkipWithError((std::string("no GL window: ") + SDL_GetError()).c_str());
+    if (!window.ok()) {
+        state.SkipWithError(("no GL window: " + window.error()).c_str());
         return;
     }
     tv::files::setAssetsRoot(TORVANTA_ASSETS_DIR);
@@ -85,7 +85,7 @@ void BM_MainMenuFrame(benchmark::State& state) {
         const auto frame = [&] {
             application.runPostedTasks();
             app.render();
-            SDL_GL_SwapWindow(window.window);
+            window.swap();
         };
         // Past the notice of a machine without a controller, onto the main menu.
         for (int i = 0; i < kWarmUpFrames; ++i) {

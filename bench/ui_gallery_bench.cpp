@@ -48,7 +48,7 @@ Figures measure(Window& window, const std::function<void()>& actAndDraw) {
         glClear(GL_COLOR_BUFFER_BIT);
         actAndDraw();
         glFinish();
-        SDL_GL_SwapWindow(window.window);
+        window.swap();
         SDL_PumpEvents();
     };
     for (int i = 0; i < kWarmUpFrames; ++i) oneFrame();
@@ -71,8 +71,8 @@ Figures measure(Window& window, const std::function<void()>& actAndDraw) {
 
 int main() {
     Window window("Torvanta gallery bench", kWidth, kHeight);
-    if (!window.context) {
-        std::fprintf(stderr, "ui_gallery_bench: no GL window: %s\n", SDL_GetError());
+    if (!window.ok()) {
+        std::fprintf(stderr, "ui_gallery_bench: no GL window: %s\n", window.error().c_str());
         return 1;
     }
     tv::ui::Stage empty(static_cast<float>(kWidth), static_cast<float>(kHeight));

@@ -11,9 +11,10 @@ namespace tv::test {
 
 class GlWindow {
 public:
-    GlWindow(int width, int height, const char* title = "Torvanta window test")
+    // sdlSystems: what SDL starts besides, such as the joysticks of a program driven by pads.
+    GlWindow(int width, int height, const char* title = "Torvanta window test", Uint32 sdlSystems = SDL_INIT_VIDEO)
         : width_(width), height_(height) {
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        if (SDL_Init(sdlSystems) != 0) {
             error_ = std::string("SDL_Init: ") + SDL_GetError();
             return;
         }
