@@ -33,6 +33,7 @@ OptionsBox::OptionsBox(OptionEntry* entry, const ui::OptionsBoxStyle* style)
     setSize(getPrefWidth(), getPrefHeight());
     setAlignment(ui::Align::right);
     setEntry(entry);
+    firstSelectionOpen_ = true;
 }
 
 void OptionsBox::setStyle(const ui::OptionsBoxStyle* style) {
@@ -81,6 +82,7 @@ void OptionsBox::reserveTextWidth(const std::vector<std::string>& texts) {
 
 void OptionsBox::setSelectedIndex(int index) {
     entry_->get(index);  // throws outside the values
+    firstSelectionOpen_ = false;
     selectedIndex_ = index;
     // A skipped value gives way to its lower neighbour, or at the start to the next one
     // (none when the entry has a single value).
@@ -91,6 +93,12 @@ void OptionsBox::setSelectedIndex(int index) {
     setText(texts_[static_cast<std::size_t>(selectedIndex_)]);
     ui::ChangeEvent change;
     fire(change);
+}
+
+void OptionsBox::settleFirstSelection() {
+    if (!firstSelectionOpen_) return;
+    firstSelectionOpen_ = false;
+    if (skippedAt(selectedIndex_)) setSelectedIndex(selectedIndex_);
 }
 
 void OptionsBox::selectPrevious() {

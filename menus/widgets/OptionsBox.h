@@ -48,6 +48,11 @@ public:
     virtual void selectNext();
     // Throws std::out_of_range outside the entry's values.
     virtual void setSelectedIndex(int index);
+    // A subclass's skip rule cannot run while the box is constructed, so the first value
+    // is taken unchecked. Called once the owner is whole: when nothing has been selected
+    // since, the first selection is made again under the rule (with its change event when
+    // the value 0 is skipped).
+    void settleFirstSelection();
     bool textEquals(std::string_view text) const { return text_.textEquals(text); }
     const std::string& getText() const { return text_.getText(); }
     const std::vector<std::string>& getTexts() const { return texts_; }
@@ -73,6 +78,7 @@ private:
     float itemHeight_ = 0.f;
     int selectedIndex_ = 0;
     float prefWidth_ = 0.f;
+    bool firstSelectionOpen_ = false;  // the constructor's selection, made without the skip rule
     std::vector<std::string> texts_;
     GlyphLayout measure_;
 };

@@ -91,6 +91,8 @@ void ValueSelector::select(const std::any& value) { optionsBox_->select(value); 
 void ValueSelector::reserveTextWidth(const std::vector<std::string>& texts) { optionsBox_->reserveTextWidth(texts); }
 
 void ValueSelector::addTo(ui::Table& panel) {
+    // By now a subclass that skips values is whole; its rule applies to the first value too.
+    optionsBox_->settleFirstSelection();
     panel.add(*leftArrow_).fill();
     row_ = std::make_unique<ui::Table>();
     row_->defaults().expandX().fillX();

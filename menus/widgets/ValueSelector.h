@@ -35,7 +35,8 @@ public:
     void setEntry(OptionEntry& entry);
     void select(const std::any& value);
     void reserveTextWidth(const std::vector<std::string>& texts);
-    // Lays the four parts into the panel as one row.
+    // Lays the four parts into the panel as one row. The subclass is whole by then: a
+    // skipped first value gives way as any skipped value does.
     void addTo(ui::Table& panel);
     // A screen hides values by overriding this; the box and the arrows ask it.
     virtual bool isSkipped(const std::any& value) const;

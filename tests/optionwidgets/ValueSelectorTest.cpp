@@ -92,6 +92,34 @@ TEST_F(ValueSelectorTest, ArrowsAndKeysStepThroughTheValuesAndEveryChangeReaches
     EXPECT_EQ(selector.getOptionsBox().getSelectedIndex(), 1);
 }
 
+TEST_F(ValueSelectorTest, ASelectorThatSkipsItsFirstValueStartsOnTheNextOne) {
+    struct Case {
+        int count;
+        std::set<int> skipped;
+        int first;  // the value shown once the row is in the panel
+    };
+    const Case cases[] = {
+        {4, {0}, 1},     // the subclass's rule, as for every later selection
+        {4, {2}, 0},     // a plain first value stays
+        {1, {0}, 0},     // a single skipped value stays selected
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("count " + std::to_string(c.count) + ", first skipped " + std::to_string(c.skipped.count(0)));
+        auto entry = numbers(c.count);
+        ValueSelector& selector = add(*entry, c.skipped);
+        EXPECT_EQ(selector.getOptionsBox().getSelectedIndex(), c.first);
+        EXPECT_EQ(selector.getOptionsBox().getText(), entry->toText(std::any(c.first)));
+        EXPECT_EQ(std::any_cast<int>(selector.getSelectedValue()), c.first);
+        EXPECT_TRUE(selector.getLeftArrow().isDimmed()) << "nothing to go back to";
+    }
+    // A value chosen before the row joins the panel stands.
+    auto entry = numbers(4);
+    auto early = std::make_unique<SkippingSelector>(menu, *entry, std::set<int>{0});
+    early->setSelectedIndex(3);
+    ValueSelector& chosen = panel->addSelector(std::move(early));
+    EXPECT_EQ(chosen.getOptionsBox().getSelectedIndex(), 3);
+}
+
 TEST_F(ValueSelectorTest, ClickingTheNameShowsTheHelpTextInTheInfoLine) {
     auto withHelp = numbers(2, "game speed");
     withHelp->setHelp("How fast the match runs.");
