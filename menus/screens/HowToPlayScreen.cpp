@@ -13,7 +13,8 @@ namespace tv {
 
 HowToPlayScreen::HowToPlayScreen(MenuManager& manager) : MenuScreen(manager), image_(nullptr, ui::Scaling::fit) {
     table_.pad(16.f);
-    table_.add(image_).expand().fill();
+    // No minimum: the picture is scaled to the room the content area has, never cut.
+    table_.add(image_).expand().fill().minWidth(0.f).minHeight(0.f);
 }
 
 HowToPlayScreen::~HowToPlayScreen() = default;

@@ -1,6 +1,7 @@
 #pragma once
-// The how-to-play picture. Inside the friendly flow (intermediate) it is a step that OK, or
-// 30 s, moves on; from the main menu it stays until OK on B, which goes back.
+// The how-to-play picture, scaled to fit the content area with its aspect kept. Inside the
+// friendly flow (intermediate) it is a step that OK, or 30 s, moves on; from the main menu
+// it stays until OK on B, which goes back.
 
 #include <memory>
 
@@ -27,6 +28,7 @@ public:
     void setIntermediate(bool intermediate) { intermediate_ = intermediate; }
     bool isIntermediate() const { return intermediate_; }
     bool shownAsIntermediate() const { return shownAsIntermediate_; }
+    const ui::Image& image() const { return image_; }
 
     void show(MenuStage& stage, const std::any& argument) override;
     bool onConfirm() override;

@@ -1,12 +1,16 @@
 // The real program in this process, in a window on the test display: the desktop
 // application, GameApp with its real factory, SDL joysticks with a virtual pad, and the
 // keyboard through SDL's event queue. It starts, walks the main menu to the credits and
-// back, asks to quit and ends cleanly. Screenshots of each screen go to the test output.
+// back, asks to quit and ends cleanly; the how-to-play picture fits its frame. Screenshots of each screen go to the test output.
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,11 @@
 #include "menus/framework/MenuScreens.h"
 #include "menus/framework/MenuStage.h"
 #include "menus/screens/ConfirmScreen.h"
+#include "menus/screens/HowToPlayScreen.h"
+#include "menus/widgets/PatchedScrollPane.h"
+#include "platform/gfx/Texture.h"
+#include "platform/window/Screenshot.h"
+#include "ui/widgets/Image.h"
 #include "menus/screens/MainMenuScreen.h"
 #include "menus/screens/MessageScreen.h"
 #include "support/ProgramHarness.h"
@@ -92,6 +101,73 @@ TEST_F(ProgramEndToEndTest, MainMenuCreditsAndExitWithAPadAndTheKeyboard) {
     ASSERT_EQ(confirmPixel.size(), 3u);
     EXPECT_GT(confirmPixel[0], confirmPixel[1]);
     EXPECT_GT(confirmPixel[1], confirmPixel[2]);
+}
+
+TEST_F(ProgramEndToEndTest, HowToPlayShowsTheWholePictureInsideTheContentArea) {
+    test::ProgramRun p(kProgram, 1);
+    test::VirtualPad& pad = p.pad();
+    ASSERT_TRUE(pad.ok());
+    ui::Rect picture{};
+    ui::Rect area{};
+    int brightInBottomLine = 0;
+    int bottomLineSamples = 0;
+
+    test::Script s;
+    s.then("main menu", [&] { return p.settled(&p.screens().mainMenu()); });
+    for (int i = 0; i < 3; ++i) s.push("right to HOW TO PLAY", pad, 1.f, 0.f);
+    s.press("HOW TO PLAY", pad, 0);
+    s.then("the picture", [&] { return p.settled(&p.screens().howToPlay()); }, [&] {
+        const ui::Image& image = p.screens().howToPlay().image();
+        ASSERT_NE(image.getDrawable(), nullptr);
+        const ui::Vec2f corner = image.localToStageCoordinates({image.getImageX(), image.getImageY()});
+        picture = {corner.x, corner.y, image.getImageWidth(), image.getImageHeight()};
+        PatchedScrollPane& pane = p.stage().getContent();
+        const ui::Vec2f paneCorner = pane.localToStageCoordinates({0.f, 0.f});
+        area = {paneCorner.x, paneCorner.y, pane.getWidth(), pane.getHeight()};
+        // The picture's bottom line of text ("BALL IN THE AIR ...") lies between rows 640
+        // and 662 of 720: where its letters are, the frame shows them too.
+        const std::optional<Pixmap> source = loadImageAsset(HowToPlayScreen::kPicture);
+        ASSERT_TRUE(source.has_value());
+        const Pixmap frame = readFramebuffer(0, 0, 1280, 720);
+        const auto bright = [](std::uint32_t rgba) {
+            return std::min({(rgba >> 24) & 0xffu, (rgba >> 16) & 0xffu, (rgba >> 8) & 0xffu}) > 170u;
+        };
+        for (int v = 640; v <= 662; v += 2) {
+            for (int u = 145; u <= 1135; u += 3) {
+                if (!bright(source->pixel(u, v))) continue;
+                const float fx = picture.x + picture.width * (static_cast<float>(u) + 0.5f) / 1280.f;
+                const float fy = picture.y + picture.height * (1.f - (static_cast<float>(v) + 0.5f) / 720.f);
+                const int x = static_cast<int>(fx);
+                const int y = static_cast<int>(fy);
+                ++bottomLineSamples;
+                if (x < 0 || x >= 1280 || y < 0 || y >= 720) continue;
+                // The frame's rows run from the top, the stage's y from the bottom.
+                const std::uint8_t* px = &frame.rgba[static_cast<std::size_t>(((719 - y) * 1280 + x) * 4)];
+                if (std::min({px[0], px[1], px[2]}) > 120) ++brightInBottomLine;
+            }
+        }
+        screenshot("5-how-to-play");
+    });
+    s.press("OK on B goes back", pad, 1);
+    s.then("main menu again", [&] { return p.settled(&p.screens().mainMenu()); });
+    p.quitAfterLastStep(s);
+    test::LogRecorder log;
+    p.run(s);
+    EXPECT_EQ(log.count("error"), 0);
+
+    // Scaled to fit the content area less the padding of 16, with the picture's aspect.
+    constexpr float kPad = 16.f;
+    EXPECT_GE(picture.x, area.x + kPad - 0.5f);
+    EXPECT_LE(picture.x + picture.width, area.x + area.width - kPad + 0.5f);
+    EXPECT_GE(picture.y, area.y + kPad - 0.5f);
+    EXPECT_LE(picture.y + picture.height, area.y + area.height - kPad + 0.5f);
+    EXPECT_NEAR(picture.width / picture.height, 1280.f / 720.f, 0.01f);
+    EXPECT_TRUE(std::abs(picture.width - (area.width - 2.f * kPad)) < 1.f ||
+                std::abs(picture.height - (area.height - 2.f * kPad)) < 1.f)
+        << "as large as the area lets it be: " << picture.width << " x " << picture.height;
+    // Its bottom line is drawn, not cut by the footer (letters blur a little when scaled).
+    ASSERT_GT(bottomLineSamples, 100);
+    EXPECT_GT(brightInBottomLine, bottomLineSamples * 6 / 10) << "of " << bottomLineSamples;
 }
 
 TEST_F(ProgramEndToEndTest, WithoutAControllerTheRedNoticeLeadsToTheMainMenu) {
