@@ -14,6 +14,8 @@
 #include "ui/scene/ClickListener.h"
 #include "menus/widgets/MenuColumn.h"
 #include "menus/widgets/MenuStageWidget.h"
+#include "menus/widgets/ValueSelector.h"
+#include "menus/widgets/SelectorValueLabel.h"
 #include "platform/window/Application.h"
 #include "menus/framework/MenuApp.h"
 #include "ui/skin/Skin.h"
@@ -164,10 +166,13 @@ void MenuStage::scrollContentBy(float pixels) {
 }
 
 void MenuStage::scrollIntoView(ui::Actor& actor, float margin) {
-    if (!scrollable_ || !actor.isDescendantOf(contentTable_)) return;
+    // A value selector is not in the tree itself: its name label stands for its row.
+    ui::Actor* shown = &actor;
+    if (auto* selector = dynamic_cast<ValueSelector*>(&actor)) shown = &selector->getValueLabel();
+    if (!scrollable_ || !shown->isDescendantOf(contentTable_)) return;
     getRoot().validate();
-    const ui::Vec2f corner = actor.localToAscendantCoordinates(contentTable_, {0.f, 0.f});
-    contentPane_->scrollTo(corner.x, corner.y - margin, actor.getWidth(), actor.getHeight() + 2.f * margin);
+    const ui::Vec2f corner = shown->localToAscendantCoordinates(contentTable_, {0.f, 0.f});
+    contentPane_->scrollTo(corner.x, corner.y - margin, shown->getWidth(), shown->getHeight() + 2.f * margin);
 }
 
 void MenuStage::setScrollable(bool on) {

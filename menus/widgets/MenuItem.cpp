@@ -45,6 +45,17 @@ void MenuItem::setText(std::string_view text) {
     if (text_.setText(text)) invalidateHierarchy();
 }
 
+bool MenuItem::isPointerOver() const {
+    if (pointer_->isPressed()) return true;
+    const ui::Stage* stage = getStage();
+    if (!stage) return false;
+    for (int p = 0; p < ui::Stage::kMaxPointers; ++p) {
+        const ui::Actor* over = stage->getMouseOverActor(p);
+        if (over && over->isDescendantOf(*this)) return true;
+    }
+    return false;
+}
+
 ShapeRenderer* MenuItem::getShapeRenderer() const {
     const ui::Stage* stage = getStage();
     return stage ? stage->getShapeRenderer() : nullptr;

@@ -40,8 +40,10 @@ public:
     void setStyle(const ui::LabelStyle& style);
     void setText(std::string_view text);
     bool textEquals(std::string_view text) const { return text_.textEquals(text); }
-    // Hovered or pressed, from the item's own pointer listener.
-    bool isPointerOver() const { return pointer_->isOver() || pointer_->isPressed(); }
+    // Pressed (from the item's own pointer listener) or hovered: a pointer of its stage is
+    // over it now. The stage's view, not the listener's, so an item that left the stage
+    // with the pointer on it is not still hovered when it comes back.
+    bool isPointerOver() const;
     // The stage's shared renderer (nullptr off stage or outside draw).
     ShapeRenderer* getShapeRenderer() const;
 

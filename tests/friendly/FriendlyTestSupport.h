@@ -22,6 +22,7 @@
 #include "menus/framework/MenuManager.h"
 #include "menus/framework/MenuStage.h"
 #include "platform/files/Files.h"
+#include "platform/input/InputProcessor.h"
 #include "support/ScratchFiles.h"
 
 namespace tv::test {
@@ -85,6 +86,26 @@ protected:
         frames(24);
     }
     bool key(int code) { return stage().keyDown(code); }
+    // As the window hands them on: to whatever takes the program's input now, if anything.
+    void windowKey(int code) {
+        if (InputProcessor* p = application_.inputProcessor()) {
+            p->keyDown(code);
+            p->keyUp(code);
+        }
+    }
+    // A left click at a stage point (y up), as the window would hand it on.
+    void windowClick(float stageX, float stageY) {
+        const int x = static_cast<int>(stageX);
+        const int y = application_.windowHeight - static_cast<int>(stageY);
+        if (InputProcessor* p = application_.inputProcessor()) p->mouseMoved(x, y);
+        if (InputProcessor* p = application_.inputProcessor()) p->touchDown(x, y, 0, 0);
+        if (InputProcessor* p = application_.inputProcessor()) p->touchUp(x, y, 0, 0);
+    }
+    void windowMouseMove(float stageX, float stageY) {
+        if (InputProcessor* p = application_.inputProcessor()) {
+            p->mouseMoved(static_cast<int>(stageX), application_.windowHeight - static_cast<int>(stageY));
+        }
+    }
 
     std::filesystem::path home_;
     std::vector<std::string> trace_;
