@@ -102,10 +102,10 @@ void FriendlyFlow::selectTeamB() {
         fail(kNoDatabaseText + manager().databaseError());
         return;
     }
-    if (!choiceB_ && choiceA_) {
-        if (const Division* division = database->teamFile().division(choiceA_->country, choiceA_->division)) {
-            if (!division->teams.empty()) choiceB_ = *division->teams.front();
-        }
+    // A team never plays itself: an opponent that is the first team is chosen afresh.
+    if (choiceA_ && (!choiceB_ || choiceB_->index == choiceA_->index)) {
+        choiceB_.reset();
+        if (const TeamRecord* opponent = defaultOpponent(*database)) choiceB_ = *opponent;
     }
     MenuApp& app = manager().app();
     TeamSelectScreen& screen = manager().screens().teamSelect();
@@ -114,6 +114,22 @@ void FriendlyFlow::selectTeamB() {
     const FriendlyStep ok = howToPlayDue() ? FriendlyStep::SHOW_INTERMEDIATE_HOW_TO_PLAY_SCREEN : FriendlyStep::START_MATCH;
     // The screen limits the navigator to its devices when it is shown.
     showStep(screen, &choiceB_, ordinal(ok), ordinal(FriendlyStep::SELECT_TEAM_A));
+}
+
+const TeamRecord* FriendlyFlow::defaultOpponent(TeamDatabase& database) const {
+    // The first other team of the first team's division, else of the divisions after it,
+    // else of those before it.
+    const std::vector<const Division*> divisions = database.teamFile().divisionsOf(choiceA_->country);
+    const std::size_t count = divisions.size();
+    const std::size_t own = static_cast<std::size_t>(choiceA_->division);
+    for (std::size_t step = 0; step < count; ++step) {
+        const Division* division = divisions[(own + step) % count];
+        if (!division) continue;
+        for (const TeamRecord* team : division->teams) {
+            if (team && team->index != choiceA_->index) return team;
+        }
+    }
+    return nullptr;
 }
 
 void FriendlyFlow::startMatch() {

@@ -22,6 +22,8 @@
 
 namespace tv {
 
+class TeamDatabase;
+
 class FriendlyFlow : public MenuFlow, public MatchListener {
 public:
     static constexpr const char* kNoControllerText =
@@ -53,6 +55,9 @@ public:
 private:
     void selectTeamA();
     void selectTeamB();
+    // What the opponent screen preselects when no other team is chosen; null when the
+    // first team's country has no other team.
+    const TeamRecord* defaultOpponent(TeamDatabase& database) const;
     void startMatch();
     void runMatch();
     // Ends the flow with a message; its OK shows the main menu.

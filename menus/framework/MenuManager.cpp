@@ -99,6 +99,10 @@ void MenuManager::setFlow(MenuFlow* flow) {
 }
 
 void MenuManager::fadeOutThen(std::function<void()> task) {
+    // The screen being left hears nothing more: a key or click now would act on a match
+    // that is already on its way.
+    app_.application().setInputProcessor(nullptr);
+    navigator_->setActive(false);
     overlay_ = kOverlayTime;
     pendingTask_ = std::move(task);
 }
@@ -170,7 +174,7 @@ void MenuManager::act(float dt) {
             setTransitionColors(1.f, 1.f);
         }
     } else if (overlay_ >= 0.f) {
-        // Nothing answers input while the picture fades to black.
+        // Neither navigator nor screen runs while the picture fades to black.
         overlay_ = std::max(0.f, overlay_ - dt);
     } else {
         navigator_->update(dt);

@@ -36,7 +36,11 @@ MenuNavigator::MenuNavigator(MenuStage& stage, ControllerManager& controllers)
 void MenuNavigator::reset() {
     setDevices(controllers_.getDevices());
     repeatDelay_ = kRepeatDelay;
-    repeatTimer_ = 0.f;
+    // A stick still pushed from the last screen waits for its release or a full repeat
+    // delay, like a stick held on one screen.
+    bool allCentred = true;
+    for (InputDevice* d : devices_) allCentred = allCentred && d->isCentred();
+    repeatTimer_ = allCentred ? 0.f : kRepeatDelay;
     // A button that pressed the last screen's button is still down: its release is not
     // this screen's press.
     for (InputDevice* d : devices_) {

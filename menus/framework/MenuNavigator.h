@@ -6,8 +6,8 @@
 // down to 0.1 s. The menu manager steps it while no screen change runs.
 //
 // One push is one action: the sideways key it hands the focused widget never comes back to
-// it as a second move, and a button held while the screen changes does not act on the next
-// screen.
+// it as a second move, a button held while the screen changes does not act on the next
+// screen, and a stick held across the change acts there only after the repeat delay.
 
 #include <vector>
 
@@ -37,7 +37,7 @@ public:
     MenuNavigator(MenuStage& stage, ControllerManager& controllers);
 
     // Every device again; the repeat starts over. A button already held is ignored until
-    // it has been let go.
+    // it has been let go; a stick already pushed waits for its release or the repeat delay.
     void reset();
     void update(float dt);
     bool keyUp(int keycode);

@@ -1,5 +1,7 @@
 #include "menus/screens/ControllerAssignmentScreen.h"
 
+#include <algorithm>
+
 #include "core/control/InputDevice.h"
 #include "core/support/GameConfig.h"
 #include "input/devices/ControllerManager.h"
@@ -109,7 +111,20 @@ AssignmentRow* ControllerAssignmentScreen::row(const InputDevice& device) {
     return found == rows_.end() ? nullptr : found->second.get();
 }
 
+void ControllerAssignmentScreen::dropUnplugged() {
+    const std::vector<InputDevice*>& devices = manager().app().controllers().getDevices();
+    for (auto it = sides_.begin(); it != sides_.end();) {
+        if (std::find(devices.begin(), devices.end(), it->first) != devices.end()) {
+            ++it;
+            continue;
+        }
+        if (const auto shown = rows_.find(it->first); shown != rows_.end()) shown->second->setSide(TeamSide::NONE);
+        it = sides_.erase(it);
+    }
+}
+
 void ControllerAssignmentScreen::update(float) {
+    dropUnplugged();
     Vec3 direction;
     for (InputDevice* d : manager().app().controllers().getDevices()) {
         d->getDirection(direction);
@@ -137,9 +152,15 @@ void ControllerAssignmentScreen::update(float) {
     updateFooter();
 }
 
-bool ControllerAssignmentScreen::onConfirm() { return !sides_.empty(); }
+bool ControllerAssignmentScreen::onConfirm() {
+    dropUnplugged();
+    return !sides_.empty();
+}
 
-bool ControllerAssignmentScreen::onCancel() { return sides_.empty(); }
+bool ControllerAssignmentScreen::onCancel() {
+    dropUnplugged();
+    return sides_.empty();
+}
 
 void ControllerAssignmentScreen::updateFooter() {
     if (!stage_) return;

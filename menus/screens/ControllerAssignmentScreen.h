@@ -2,7 +2,8 @@
 // Where the players of a friendly pick their sides when more than one input device is
 // connected: one row per device, the stick pushed left plays HOME, right AWAY. Each device
 // acts on its own: SHOOT clears its choice (or, with none, goes back), PASS goes on once any
-// device has a side. The footer shows which of the two is possible.
+// device has a side. The footer shows which of the two is possible. A device that is
+// unplugged loses its side at once.
 
 #include <map>
 #include <memory>
@@ -65,6 +66,8 @@ public:
     AssignmentRow* row(const InputDevice& device);
 
 private:
+    // A device unplugged since it chose its side has no side any more.
+    void dropUnplugged();
     void updateFooter();
 
     std::map<const InputDevice*, TeamSide> sides_;

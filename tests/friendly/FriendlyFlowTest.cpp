@@ -1,6 +1,8 @@
 // The friendly set-up headless: every step's OK and CANCEL with one and with two pads, who
-// plays which side, the preselected teams of a second friendly, and the bad roads (no
-// database, no controller).
+// plays which side, the preselected teams of a second friendly, the opponent preselected in
+// the home team's division, input that must not act (during the fade to black, from an
+// unplugged pad, a stick held into a new screen), and the bad roads (no database, no
+// controller).
 
 #include <gtest/gtest.h>
 
@@ -21,7 +23,11 @@
 #include "menus/screens/MainMenuScreen.h"
 #include "menus/screens/MessageScreen.h"
 #include "menus/screens/TeamSelectScreen.h"
+#include "menus/widgets/OptionsBox.h"
 #include "menus/widgets/ValueSelector.h"
+#include "menus/widgets/FooterButton.h"
+#include "data/database/TeamFile.h"
+#include "menus/framework/PadButton.h"
 #include "platform/input/Keys.h"
 
 namespace tv {
@@ -268,6 +274,139 @@ TEST_F(FriendlyFlowTest, TheOpponentIsNeverTheFirstTeam) {
             EXPECT_NE(select.shownTeam()->index, home->index);
         }
     }
+}
+
+TEST_F(FriendlyFlowTest, TheOpponentStartsInTheHomeTeamsOwnDivision) {
+    start(1);
+    launch();
+    const TeamFile& file = menus().getDatabase()->teamFile();
+    TeamSelectScreen& select = screens().teamSelect();
+    const Country first = file.countries().front();
+    ASSERT_GE(file.divisionsOf(first).size(), 2u);
+    // As a player picks it: the second division, whose first team is then shown.
+    key(Keys::DOWN);
+    key(Keys::RIGHT);
+    ASSERT_NE(select.shownTeam(), nullptr);
+    ASSERT_EQ(select.shownTeam()->division, 1);
+    const TeamRecord home = *select.shownTeam();
+    press(0, kPassButton);
+    settle();
+    ASSERT_EQ(stage().title(), "SELECT OPPONENT TEAM");
+    ASSERT_NE(select.shownTeam(), nullptr);
+    EXPECT_EQ(select.shownTeam()->index, file.division(first, 1)->teams.at(1)->index)
+        << "the division's first team other than the home team, not " << select.shownTeam()->name;
+
+    // The first team of another country's division, and an opponent kept from the last
+    // friendly that is now the home team.
+    const Country last = file.countries().back();
+    const int lastDivision = static_cast<int>(file.divisionsOf(last).size()) - 1;
+    const Division& elsewhere = *file.division(last, lastDivision);
+    ASSERT_GE(elsewhere.teams.size(), 2u);
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept opponent" : "no opponent yet");
+        flow().choiceA() = *elsewhere.teams.front();
+        if (kept) {
+            flow().choiceB() = *elsewhere.teams.front();
+        } else {
+            flow().choiceB().reset();
+        }
+        goTo(FriendlyStep::SELECT_TEAM_B);
+        ASSERT_NE(select.shownTeam(), nullptr);
+        EXPECT_EQ(select.shownTeam()->index, elsewhere.teams[1]->index) << select.shownTeam()->name;
+    }
+}
+
+TEST_F(FriendlyFlowTest, NothingReachesTheTeamScreenWhileThePictureFadesToBlack) {
+    start(1);
+    launch();
+    TeamSelectScreen& select = screens().teamSelect();
+    press(0, kPassButton);
+    settle();
+    ASSERT_EQ(stage().title(), "SELECT OPPONENT TEAM");
+    const int home = flow().choiceA()->index;
+    const int away = select.shownTeam()->index;
+    // OK on the opponent: the fade to black starts with the release.
+    joysticks_->setButton(pads_[0], kPassButton, true);
+    frames(2);
+    joysticks_->setButton(pads_[0], kPassButton, false);
+    for (int i = 0; i < 5 && menus().overlay() < 0.f; ++i) frames(1);
+    ASSERT_GE(menus().overlay(), 0.f);
+    FooterButton& cancel = stage().footerButton(PadButton::B);
+    const ui::Vec2f onCancel = cancel.localToStageCoordinates({cancel.getWidth() / 2.f, cancel.getHeight() / 2.f});
+
+    // ESC (CANCEL), ENTER (OK) and a click on CANCEL while it fades.
+    windowKey(Keys::ESCAPE);
+    frames(1);
+    windowKey(Keys::ENTER);
+    frames(1);
+    windowClick(onCancel.x, onCancel.y);
+    float left = menus().overlay();
+    int fadeFrames = 0;
+    for (; fadeFrames < 60 && app_->currentScreen() != &app_->screens().matchScreen(); ++fadeFrames) {
+        frames(1);
+        if (menus().overlay() < 0.f) continue;
+        EXPECT_EQ(menus().transition(), 0.f) << "no screen change";
+        EXPECT_EQ(menus().currentScreen(), &select);
+        EXPECT_LE(menus().overlay(), left) << "the fade never starts over";
+        left = menus().overlay();
+    }
+    ASSERT_EQ(app_->currentScreen(), &app_->screens().matchScreen());
+    EXPECT_LE(fadeFrames, 30) << "the rest of one half-second fade";
+    EXPECT_EQ(core_.teams().team(0).record()->index, home);
+    EXPECT_EQ(core_.teams().team(1).record()->index, away);
+}
+
+TEST_F(FriendlyFlowTest, AnUnpluggedPadLosesItsSideAtOnce) {
+    start(2);
+    launch();
+    ControllerAssignmentScreen& assignment = screens().controllerAssignment();
+    InputDevice& gone = device(0);
+    InputDevice& stays = device(1);
+    push(0, -1.f);  // HOME
+    ASSERT_EQ(assignment.sideOf(gone), TeamSide::HOME);
+    joysticks_->unplug(pads_[0]);
+    frames(1);
+    EXPECT_TRUE(assignment.sides().empty());
+    EXPECT_EQ(assignment.row(gone)->side(), TeamSide::NONE);
+
+    // Neither the other pad's PASS nor the keyboard's OK goes on with nobody on a side.
+    press(1, kPassButton);
+    windowKey(Keys::ENTER);
+    settle();
+    EXPECT_EQ(menus().currentScreen(), &assignment);
+
+    // The pad that is left takes a side and plays alone.
+    push(1, 1.f);
+    press(1, kPassButton);
+    settle();
+    ASSERT_EQ(menus().currentScreen(), &screens().teamSelect());
+    EXPECT_TRUE(app_->controllerAssignment().getSideDevices(0).empty());
+    EXPECT_EQ(app_->controllerAssignment().getSideDevices(1), std::vector<InputDevice*>{&stays});
+}
+
+TEST_F(FriendlyFlowTest, AStickHeldIntoTheNextScreenWaitsThere) {
+    start(2);
+    launch();
+    push(0, -1.f);                          // HOME
+    joysticks_->setAxis(pads_[1], 0, 1.f);  // AWAY, and held from here on
+    frames(2);
+    press(0, kPassButton);
+    settle();
+    ASSERT_EQ(stage().title(), "SELECT HOME TEAM");
+    press(0, kPassButton);
+    settle();
+    ASSERT_EQ(stage().title(), "SELECT AWAY TEAM");
+    TeamSelectScreen& select = screens().teamSelect();
+    ASSERT_EQ(stage().getKeyboardFocus(), &select.countryRow());
+    const OptionsBox& country = select.countryRow().getOptionsBox();
+    ASSERT_LT(country.getSelectedIndex(), static_cast<int>(select.countries().size()) - 1);
+    const int before = country.getSelectedIndex();
+
+    frames(12);  // 0.2 s, within the repeat delay
+    EXPECT_EQ(country.getSelectedIndex(), before) << "the push belonged to the last screen";
+    frames(12);  // past 0.3 s and still held: it repeats as on any screen
+    EXPECT_EQ(country.getSelectedIndex(), before + 1);
+    joysticks_->setAxis(pads_[1], 0, 0.f);
 }
 
 TEST_F(FriendlyFlowTest, WithoutAnyControllerTheFlowGivesTheNotice) {

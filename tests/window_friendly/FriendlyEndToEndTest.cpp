@@ -1,8 +1,9 @@
 // Whole friendlies in the real program, in this process, in a window on the test display:
 // GameApp with its real factory over SDL virtual joysticks, on a frame clock of exactly
 // 1/60 s per frame, so a match runs the same whatever the display's speed. One pad plays a
-// short match to its end through the pause menu, the replay and the statistics; two pads
-// pick sides and teams and quit at kick-off. Screenshots of each screen go to the test
+// short match to its end through the pause menu, the replay and the statistics, with a home
+// team of the first division and with one below it; ESC and ENTER during the fade to black
+// change nothing; two pads pick sides and teams and quit at kick-off. Screenshots of each screen go to the test
 // output.
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +27,7 @@
 #include "core/players/MatchTeams.h"
 #include "core/support/GameConfig.h"
 #include "core/support/MatchDisplay.h"
+#include "data/settings/GameSettingsStore.h"
 #include "data/settings/SettingsEnums.h"
 #include "input/devices/ControllerManager.h"
 #include "menus/flows/FriendlyFlow.h"
@@ -119,7 +122,12 @@ protected:
     std::unique_ptr<test::ProgramRun> program_;
 };
 
-TEST_F(FriendlyEndToEnd, OnePadPlaysAMatchToItsEndThroughPauseReplayAndStatistics) {
+// The home team's division: the first, or one below it (whose first team the opponent
+// screen must pass over).
+class FriendlyEndToEndWithHome : public FriendlyEndToEnd, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FriendlyEndToEndWithHome, OnePadPlaysAMatchToItsEndThroughPauseReplayAndStatistics) {
+    const int homeDivision = GetParam();
     test::ProgramRun& p = start(1);
     test::VirtualPad& pad = p.pad();
     test::Script s(kHeldFrames);
@@ -149,13 +157,24 @@ TEST_F(FriendlyEndToEnd, OnePadPlaysAMatchToItsEndThroughPauseReplayAndStatistic
                kitPixel = Frame().at(at.x, at.y + 2.f);
                screenshot("1-2-select-your-team");
            });
+    if (homeDivision > 0) {
+        s.push("down to the division row", pad, 0.f, 1.f);
+        for (int i = 0; i < homeDivision; ++i) s.push("a lower division", pad, 1.f, 0.f);
+        s.then("a home team below the first division", [] { return true; },
+               [&] { EXPECT_EQ(screens().teamSelect().shownTeam()->division, homeDivision); });
+    }
     s.press("first team chosen", pad, kPass);
     s.then("second team", [&] { return settledOn(screens().teamSelect()); },
            [&] {
                EXPECT_EQ(menus().getStage().title(), "SELECT OPPONENT TEAM");
                ASSERT_TRUE(flow().choiceA());
-               EXPECT_NE(screens().teamSelect().shownTeam()->index, flow().choiceA()->index);
-               screenshot("1-3-select-opponent-team");
+               const TeamRecord* opponent = screens().teamSelect().shownTeam();
+               ASSERT_NE(opponent, nullptr);
+               EXPECT_NE(opponent->index, flow().choiceA()->index);
+               // From the home team's own division.
+               EXPECT_EQ(opponent->country, flow().choiceA()->country);
+               EXPECT_EQ(opponent->division, flow().choiceA()->division);
+               screenshot("1-3-select-opponent-team-" + std::to_string(homeDivision));
            });
     s.press("second team chosen", pad, kPass);
     // A fresh data directory is a first start: the picture comes once.
@@ -286,6 +305,68 @@ TEST_F(FriendlyEndToEnd, OnePadPlaysAMatchToItsEndThroughPauseReplayAndStatistic
     EXPECT_EQ(result->home(), goalsAtEnd);
     EXPECT_EQ(result->away(), awayGoalsAtEnd);
     std::printf("[ friendly ] final score %d:%d, home shots on goal %d\n", goalsAtEnd, awayGoalsAtEnd, shotsAtEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(HomeDivisions, FriendlyEndToEndWithHome, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("FirstDivision") : std::string("SecondDivision");
+                         });
+
+TEST_F(FriendlyEndToEnd, EscAndEnterDuringTheFadeToBlackChangeNothing) {
+    // A returning player: with a settings file there is no how-to-play picture in between,
+    // so the fade starts on the opponent screen, whose CANCEL and OK these keys are.
+    std::filesystem::create_directories(dataDir());
+    GameSettings saved = GameSettings::defaults();
+    ControllerMappings mappings;
+    ASSERT_TRUE(GameSettingsStore(dataDir(), home_, saved, mappings).save(saved));
+    test::ProgramRun& p = start(1);
+    test::VirtualPad& pad = p.pad();
+    test::Script s(kHeldFrames);
+    int home = -1;
+    int away = -1;
+    int fadeFrames = 0;
+    float lastOverlay = 1.f;
+    bool startedOver = false;
+    bool screenChanged = false;
+    s.then("main menu", [&] { return settledOn(screens().mainMenu()); });
+    s.press("PLAY FRIENDLY", pad, kPass);
+    s.then("first team", [&] { return settledOn(screens().teamSelect()); });
+    s.press("first team chosen", pad, kPass);
+    s.then("second team", [&] { return settledOn(screens().teamSelect()); },
+           [&] {
+               ASSERT_EQ(menus().getStage().title(), "SELECT OPPONENT TEAM");
+               home = flow().choiceA()->index;
+               away = screens().teamSelect().shownTeam()->index;
+               pad.button(kPass, true);
+           });
+    s.wait("OK released", kHeldFrames, [&] { pad.button(kPass, false); });
+    s.then("fading to black", [&] { return menus().overlay() >= 0.f; },
+           [&] {
+               screenshot("3-1-fading");
+               test::pushKey(SDLK_ESCAPE);
+           });
+    s.wait("ENTER", 2, [] { test::pushKey(SDLK_RETURN); });
+    s.then("kick-off", [&] { return inMatch() && core().isRunning(); },
+           [&] {
+               EXPECT_EQ(core().teams().team(0).record()->index, home);
+               EXPECT_EQ(core().teams().team(1).record()->index, away);
+               screenshot("3-2-kick-off");
+           });
+    const auto everyFrame = [&] {
+        if (menus().overlay() < 0.f) return;
+        ++fadeFrames;
+        startedOver = startedOver || menus().overlay() > lastOverlay;
+        lastOverlay = menus().overlay();
+        screenChanged = screenChanged || menus().transition() != 0.f || menus().currentScreen() != &screens().teamSelect();
+    };
+    test::LogRecorder log;
+    p.quitAfterLastStep(s);
+    p.run(s, everyFrame);
+    EXPECT_EQ(log.count("error"), 0);
+    EXPECT_GT(fadeFrames, 0);
+    EXPECT_LE(fadeFrames, 31) << "one fade of half a second";
+    EXPECT_FALSE(startedOver) << "ENTER read the teams again and started the fade over";
+    EXPECT_FALSE(screenChanged) << "ESC went back to the team choice";
 }
 
 TEST_F(FriendlyEndToEnd, TwoPadsPickSidesAndTeamsThenQuitAtKickOff) {
