@@ -318,42 +318,52 @@ TEST_F(FriendlyFlowTest, TheOpponentStartsInTheHomeTeamsOwnDivision) {
 
 TEST_F(FriendlyFlowTest, NothingReachesTheTeamScreenWhileThePictureFadesToBlack) {
     start(1);
-    launch();
     TeamSelectScreen& select = screens().teamSelect();
-    press(0, kPassButton);
-    settle();
-    ASSERT_EQ(stage().title(), "SELECT OPPONENT TEAM");
-    const int home = flow().choiceA()->index;
-    const int away = select.shownTeam()->index;
-    // OK on the opponent: the fade to black starts with the release.
-    joysticks_->setButton(pads_[0], kPassButton, true);
-    frames(2);
-    joysticks_->setButton(pads_[0], kPassButton, false);
-    for (int i = 0; i < 5 && menus().overlay() < 0.f; ++i) frames(1);
-    ASSERT_GE(menus().overlay(), 0.f);
-    FooterButton& cancel = stage().footerButton(PadButton::B);
-    const ui::Vec2f onCancel = cancel.localToStageCoordinates({cancel.getWidth() / 2.f, cancel.getHeight() / 2.f});
-
-    // ESC (CANCEL), ENTER (OK) and a click on CANCEL while it fades.
-    windowKey(Keys::ESCAPE);
-    frames(1);
-    windowKey(Keys::ENTER);
-    frames(1);
-    windowClick(onCancel.x, onCancel.y);
-    float left = menus().overlay();
-    int fadeFrames = 0;
-    for (; fadeFrames < 60 && app_->currentScreen() != &app_->screens().matchScreen(); ++fadeFrames) {
+    // Each in a friendly of its own, in the first frames of the fade: ESC (CANCEL), ENTER
+    // (OK, which would read the teams again), a click on the footer's CANCEL.
+    enum class Input { escape, enter, click };
+    for (const Input input : {Input::escape, Input::enter, Input::click}) {
+        SCOPED_TRACE(input == Input::escape ? "ESC" : input == Input::enter ? "ENTER" : "click on CANCEL");
+        launch();
+        press(0, kPassButton);
+        settle();
+        ASSERT_EQ(stage().title(), "SELECT OPPONENT TEAM");
+        const int home = flow().choiceA()->index;
+        const int away = select.shownTeam()->index;
+        // OK on the opponent: the fade to black starts with the release.
+        joysticks_->setButton(pads_[0], kPassButton, true);
+        frames(2);
+        joysticks_->setButton(pads_[0], kPassButton, false);
+        for (int i = 0; i < 5 && menus().overlay() < 0.f; ++i) frames(1);
+        ASSERT_GE(menus().overlay(), 0.f);
         frames(1);
-        if (menus().overlay() < 0.f) continue;
-        EXPECT_EQ(menus().transition(), 0.f) << "no screen change";
-        EXPECT_EQ(menus().currentScreen(), &select);
+        float left = menus().overlay();
+        FooterButton& cancel = stage().footerButton(PadButton::B);
+        const ui::Vec2f onCancel = cancel.localToStageCoordinates({cancel.getWidth() / 2.f, cancel.getHeight() / 2.f});
+        switch (input) {
+            case Input::escape: windowKey(Keys::ESCAPE); break;
+            case Input::enter: windowKey(Keys::ENTER); break;
+            case Input::click: windowClick(onCancel.x, onCancel.y); break;
+        }
         EXPECT_LE(menus().overlay(), left) << "the fade never starts over";
-        left = menus().overlay();
+        int fadeFrames = 2;  // the fade's frames so far
+        for (; fadeFrames < 60 && app_->currentScreen() != &app_->screens().matchScreen(); ++fadeFrames) {
+            frames(1);
+            if (menus().overlay() < 0.f) continue;
+            EXPECT_EQ(menus().transition(), 0.f) << "no screen change";
+            EXPECT_EQ(menus().currentScreen(), &select);
+            EXPECT_LE(menus().overlay(), left) << "the fade never starts over";
+            left = menus().overlay();
+        }
+        ASSERT_EQ(app_->currentScreen(), &app_->screens().matchScreen());
+        EXPECT_LE(fadeFrames, 31) << "one half-second fade";
+        EXPECT_EQ(core_.teams().team(0).record()->index, home);
+        EXPECT_EQ(core_.teams().team(1).record()->index, away);
+        core_.setRunning(false);
+        frames(1);
+        settle();
+        ASSERT_EQ(menus().currentScreen(), &screens().mainMenu());
     }
-    ASSERT_EQ(app_->currentScreen(), &app_->screens().matchScreen());
-    EXPECT_LE(fadeFrames, 30) << "the rest of one half-second fade";
-    EXPECT_EQ(core_.teams().team(0).record()->index, home);
-    EXPECT_EQ(core_.teams().team(1).record()->index, away);
 }
 
 TEST_F(FriendlyFlowTest, AnUnpluggedPadLosesItsSideAtOnce) {
