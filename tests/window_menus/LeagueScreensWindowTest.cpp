@@ -21,8 +21,10 @@
 #include "menus/league/LeagueOverScreen.h"
 #include "menus/league/LeagueTableScreen.h"
 #include "platform/window/Screenshot.h"
+#include "support/FramePixels.h"
 #include "support/GlWindow.h"
 #include "support/OffscreenTarget.h"
+#include "support/TextContrast.h"
 
 namespace tv {
 namespace {
@@ -30,25 +32,8 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    int level() const { return (r + g + b) / 3; }
-};
-
-// The frame just drawn, read back once; x, y in stage coordinates (y up).
-class Frame {
-public:
-    Frame() : pixels_(readFramebuffer(0, 0, kWidth, kHeight)) {}
-    Rgb at(int x, int y) const {
-        x = std::clamp(x, 0, kWidth - 1);
-        y = std::clamp(y, 0, kHeight - 1);
-        const std::size_t i = (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + static_cast<std::size_t>(x)) * 4;
-        return {pixels_.rgba[i], pixels_.rgba[i + 1], pixels_.rgba[i + 2]};
-    }
-
-private:
-    Pixmap pixels_;
-};
+using test::Rgb;
+using Frame = test::FramePixels;
 
 // An actor's rectangle in whole stage pixels.
 struct Box {
@@ -102,7 +87,7 @@ protected:
         glClear(GL_COLOR_BUFFER_BIT);
         menus().draw();
         glFinish();
-        return Frame();
+        return Frame(kWidth, kHeight);
     }
     void screenshot(const std::string& name) {
         const std::filesystem::path out = std::filesystem::path(TORVANTA_TEST_OUTPUT_DIR) / "window_menus";
@@ -125,23 +110,11 @@ TEST_F(LeagueScreensWindowTest, TheLeagueOverMessageReadsOnItsBackingOnEveryPlac
         menus().show(&over);
         settle();
         ASSERT_EQ(current(), &over);
-        const Frame frame = frameAfter(3.f);
+        frameAfter(3.f);
         screenshot("league_over_" + std::to_string(position));
-        // The backing, read inside the message's padding at its left, where no letter is,
-        // against the darkest pixel of the message: the black text.
-        const Box message = boxOf(over.message());
-        const Rgb backing = frame.at(message.x0 + 2, (message.y0 + message.y1) / 2);
-        int darkest = 255;
-        int letters = 0;
-        for (int y = message.y0; y < message.y1; ++y) {
-            for (int x = message.x0; x < message.x1; ++x) {
-                const int level = frame.at(x, y).level();
-                darkest = std::min(darkest, level);
-                if (level + 100 <= backing.level()) ++letters;
-            }
-        }
-        EXPECT_GE(backing.level() - darkest, 100) << "backing " << backing.level() << ", text " << darkest;
-        EXPECT_GT(letters, 200) << "the text stands out from its backing";
+        const test::TextContrast contrast = test::darkTextContrast(over.message());
+        EXPECT_GE(contrast.backing - contrast.text, 100) << "backing " << contrast.backing << ", text " << contrast.text;
+        EXPECT_GT(contrast.letters, 200) << "the text stands out from its backing";
         stage().padButtonPressed(PadButton::B);
         settle();
     }
