@@ -6,8 +6,39 @@
 #include "menus/framework/MenuManager.h"
 #include "menus/framework/MenuResources.h"
 #include "menus/framework/MenuStage.h"
+#include "platform/gfx/BitmapFont.h"
 
 namespace tv {
+
+namespace {
+
+constexpr const char* kSeparator = " : ";
+
+// The separator, as wide as the pen moves over its (ASCII) text: a label is measured to the
+// last letter's ink, which would leave " :" and the away score against the colon.
+class SeparatorLabel : public ui::Label {
+public:
+    using ui::Label::Label;
+    float getPrefWidth() override {
+        const BitmapFont* font = getStyle().font;
+        if (!font) return ui::Label::getPrefWidth();
+        const BitmapFontData& data = font->data();
+        float beyondInk = 0.f;  // trailing spaces and the last letter's right bearing
+        const std::string& text = getText();
+        for (auto c = text.rbegin(); c != text.rend(); ++c) {
+            const Glyph* g = data.glyph(static_cast<unsigned char>(*c));
+            if (!g) continue;
+            if (g->width > 0 && g->height > 0) {
+                beyondInk += static_cast<float>(g->xadvance - g->xoffset - g->width);
+                break;
+            }
+            beyondInk += static_cast<float>(g->xadvance);
+        }
+        return ui::Label::getPrefWidth() + beyondInk * data.scaleX();
+    }
+};
+
+}  // namespace
 
 FixturesScreen::FixturesScreen(MenuManager& manager) : MenuScreen(manager) { setBackgroundColor(kBackground); }
 
@@ -47,7 +78,7 @@ void FixturesScreen::build(const Championship& league) {
             const auto n = static_cast<std::size_t>(fixture->number());
             table_.add(name(fixture->home())).right().pad(2.f, 8.f, 2.f, 8.f);
             table_.add(score(homeScores_[n]));
-            others_.push_back(std::make_unique<ui::Label>(" : ", skin));
+            others_.push_back(std::make_unique<SeparatorLabel>(kSeparator, skin));
             table_.add(*others_.back()).pad(0.f, 4.f, 0.f, 4.f);
             table_.add(score(awayScores_[n]));
             table_.add(name(fixture->away())).left().pad(2.f, 8.f, 2.f, 8.f);

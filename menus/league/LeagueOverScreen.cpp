@@ -33,11 +33,15 @@ LeagueOverScreen::LeagueOverScreen(MenuManager& manager)
     message_.setColor(0.f, 0.f, 0.f, 1.f);
     message_.setWrap(true);
     message_.setAlignment(ui::Align::center);
+    messagePanel_.setBackground(&manager.getResources().skin().getDrawable(kMessagePanel));
+    messageArea_.add(messagePanel_);
 }
 
 LeagueOverScreen::~LeagueOverScreen() {
     stack_.clearChildren();
     trophyTable_.clear();
+    messagePanel_.clear();
+    messageArea_.clear();
 }
 
 std::optional<Color> LeagueOverScreen::trophyTint(int position) {
@@ -67,7 +71,7 @@ void LeagueOverScreen::show(MenuStage& stage, const std::any&) {
         if (std::optional<Pixmap> picture = loadImageAsset(kTrophy, &error)) {
             texture_ = std::make_unique<Texture>(*picture);
             texture_->setFilter(TextureFilter::Linear, TextureFilter::Linear);
-            drawable_ = std::make_unique<ui::TextureDrawable>(*texture_);
+            drawable_ = std::make_unique<ui::RegionDrawable>(TextureRegion(*texture_));
         } else {
             Log::get().warn("The trophy cannot be shown: " + error);
         }
@@ -76,6 +80,14 @@ void LeagueOverScreen::show(MenuStage& stage, const std::any&) {
     baseTint_ = tint.value_or(Color{1.f, 1.f, 1.f, 1.f});
     currentTint_ = baseTint_;
     message_.setText(messageFor(position_));
+    // The panel is as wide as the text's longest line, or the screen allows; a wrapped label
+    // has no width of its own.
+    message_.setWrap(false);
+    const float textWidth = std::min(message_.getPrefWidth(), kMessageShare * static_cast<float>(stage.getWidth()));
+    message_.setWrap(true);
+    message_.setWidth(textWidth);
+    messagePanel_.clear();
+    messagePanel_.add(message_).width(textWidth);
 
     const float side = kTrophySize * static_cast<float>(std::min(stage.getWidth(), stage.getHeight()));
     trophyTable_.clear();
@@ -101,7 +113,7 @@ void LeagueOverScreen::show(MenuStage& stage, const std::any&) {
     stack_.clearChildren();
     stack_.add(*celebration_);
     stack_.add(trophyTable_);
-    stack_.add(message_);
+    stack_.add(messageArea_);
 
     setTitle("LEAGUE OVER");
     stage.setTitle(title());
@@ -130,6 +142,7 @@ void LeagueOverScreen::hide() {
     texture_.reset();
     stack_.clearChildren();
     trophyTable_.clear();
+    messagePanel_.clear();
     celebrating_ = false;
 }
 

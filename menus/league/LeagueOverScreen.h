@@ -2,8 +2,9 @@
 // The end of a league: a trophy in gold, silver or bronze for the first three places (none
 // below), with a message for the user's final position. The trophy fades in, turns and grows
 // over 2 s, then shimmers until the screen is hidden; for the first place fireworks burst
-// behind it. OK returns to the hub, but not within the first second (a button still held
-// from the last match must not skip the moment).
+// behind it. The black message stands on a light panel of the skin, as the menu background
+// behind it is nearly black. OK returns to the hub, but not within the first second (a
+// button still held from the last match must not skip the moment).
 
 #include <memory>
 #include <optional>
@@ -20,7 +21,7 @@ namespace tv {
 class CelebrationEffect;
 class Texture;
 namespace ui {
-class TextureDrawable;
+class RegionDrawable;
 }
 
 class LeagueOverScreen : public MenuScreen {
@@ -30,6 +31,8 @@ public:
     static constexpr float kEntryTurn = 20.f;      // degrees
     static constexpr float kOkDelay = 1.f;         // seconds before OK acts
     static constexpr float kTrophySize = 0.5f;     // of the stage's smaller side
+    static constexpr const char* kMessagePanel = "default-btn";
+    static constexpr float kMessageShare = 0.9f;   // of the stage's width, at the most
 
     explicit LeagueOverScreen(MenuManager& manager);
     ~LeagueOverScreen() override;
@@ -46,6 +49,7 @@ public:
 
     const ui::Image& trophy() const { return image_; }
     const ui::Label& message() const { return message_; }
+    const ui::Table& messagePanel() const { return messagePanel_; }
     // Null until the screen is first shown.
     CelebrationEffect* celebration() const { return celebration_.get(); }
     bool celebrating() const { return celebrating_; }
@@ -70,9 +74,12 @@ private:
     ui::Stack stack_;
     ui::Table trophyTable_;
     ui::Image image_;
+    ui::Table messageArea_;   // centres the panel in the stack
+    ui::Table messagePanel_;  // the panel behind the message
     ui::Label message_;
     std::unique_ptr<Texture> texture_;
-    std::unique_ptr<ui::TextureDrawable> drawable_;
+    // A region, so that the image can turn it (a whole-texture drawable only scales).
+    std::unique_ptr<ui::RegionDrawable> drawable_;
     std::unique_ptr<CelebrationEffect> celebration_;
     bool celebrating_ = false;
     OkAction ok_{*this};

@@ -5,6 +5,7 @@
 #include "menus/framework/MenuResources.h"
 #include "menus/framework/MenuStage.h"
 #include "menus/widgets/KitIcon.h"
+#include "ui/skin/Skin.h"
 
 namespace tv {
 
@@ -47,6 +48,20 @@ std::vector<LeagueTableScreen::Row> LeagueTableScreen::rowsOf(const Championship
     return rows;
 }
 
+const ui::LabelStyle& LeagueTableScreen::plainStyle(ui::Skin& skin) {
+    plainStyle_ = skin.get<ui::LabelStyle>("default");
+    if (const ui::Drawable* shaded = skin.get<ui::LabelStyle>("alternate").background) {
+        plainBackground_.setLeftWidth(shaded->getLeftWidth());
+        plainBackground_.setRightWidth(shaded->getRightWidth());
+        plainBackground_.setTopHeight(shaded->getTopHeight());
+        plainBackground_.setBottomHeight(shaded->getBottomHeight());
+        plainBackground_.setMinWidth(shaded->getMinWidth());
+        plainBackground_.setMinHeight(shaded->getMinHeight());
+        plainStyle_.background = &plainBackground_;
+    }
+    return plainStyle_;
+}
+
 void LeagueTableScreen::show(MenuStage& stage, const std::any&) {
     setTitle("TABLE");
     stage.setTitle(title());
@@ -61,6 +76,7 @@ void LeagueTableScreen::show(MenuStage& stage, const std::any&) {
     }
     table_.row();
     if (const Championship* league = manager().championship()) {
+        const ui::LabelStyle& plain = plainStyle(skin);
         const std::vector<Row> rows = rowsOf(*league);
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const Row& row = rows[r];
@@ -70,7 +86,9 @@ void LeagueTableScreen::show(MenuStage& stage, const std::any&) {
                     kits_.back()->setKit(league->table().teams()[r]->homeKit);
                     table_.add(*kits_.back());
                 }
-                labels_.push_back(std::make_unique<ui::Label>(row.cells[c], skin, row.style));
+                labels_.push_back(row.style == "default"
+                                      ? std::make_unique<ui::Label>(row.cells[c], plain)
+                                      : std::make_unique<ui::Label>(row.cells[c], skin, row.style));
                 ui::Cell& cell = table_.add(*labels_.back()).fillX();
                 if (c == kNameCell) cell.expandX();
             }

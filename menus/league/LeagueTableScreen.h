@@ -1,7 +1,8 @@
 #pragma once
 // The league table of the open league in table order, one row per team: position, home
 // kit, name, played, won, drawn, lost, goals, goal difference and points; the user's team
-// highlighted, the others in alternating rows. Rebuilt on every show.
+// highlighted, the others in alternating rows. Rebuilt on every show. A plain row's cells
+// keep the shaded rows' padding, so that every column lines up.
 
 #include <memory>
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "menus/framework/MenuScreen.h"
 #include "ui/layout/Table.h"
+#include "ui/skin/Drawable.h"
+#include "ui/skin/Styles.h"
 #include "ui/widgets/Label.h"
 
 namespace tv {
@@ -37,6 +40,11 @@ public:
     const ui::Table& table() const { return table_; }
 
 private:
+    // The "default" style with an invisible background as wide as the shaded rows' one.
+    const ui::LabelStyle& plainStyle(ui::Skin& skin);
+
+    ui::BaseDrawable plainBackground_;
+    ui::LabelStyle plainStyle_;
     ui::Table table_;
     std::vector<std::unique_ptr<ui::Label>> labels_;
     std::vector<std::unique_ptr<KitIcon>> kits_;

@@ -4,10 +4,14 @@
 
 #include "league_menus/LeagueMenusFixture.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/control/ControllerAssignment.h"
 #include "core/records/MatchRecord.h"
 #include "core/support/GameConfig.h"
 #include "data/league/ChampionshipFiles.h"
+#include "menus/framework/MenuNavigator.h"
 #include "menus/league/LeagueHubScreen.h"
 #include "menus/league/LeagueOverScreen.h"
 #include "menus/screens/MainMenuScreen.h"
@@ -29,6 +33,23 @@ protected:
             if (userHome) r = {userGoals, otherGoals};
             if (userAway) r = {otherGoals, userGoals};
             ASSERT_TRUE(l.recordResult(*f, r, true));
+        }
+        ASSERT_TRUE(l.finishMatchDay());
+    }
+    // Plays the current match day by a fixed order of strength, the user's team at place
+    // `userPlace` (1-based) of it: the stronger team of every fixture wins 1:0, so the final
+    // table is that order.
+    void playDayInOrder(Championship& l, int userPlace) {
+        std::vector<const LeagueTeam*> order;
+        for (const LeagueTeam* t : l.table().teams()) {
+            if (!t->isUserTeam) order.push_back(t);
+        }
+        std::sort(order.begin(), order.end(), [](const LeagueTeam* a, const LeagueTeam* b) { return a->name < b->name; });
+        order.insert(order.begin() + (userPlace - 1), l.userTeams().front());
+        const auto rank = [&](const LeagueTeam& t) { return std::find(order.begin(), order.end(), &t) - order.begin(); };
+        for (Fixture* f : l.currentMatchDay().fixtures) {
+            const bool homeStronger = rank(f->home()) < rank(f->away());
+            ASSERT_TRUE(l.recordResult(*f, homeStronger ? MatchResult{1, 0} : MatchResult{0, 1}, true));
         }
         ASSERT_TRUE(l.finishMatchDay());
     }
@@ -65,20 +86,24 @@ TEST_F(LeagueHubScreenTest, TitlesAndInfoLinesFollowTheLeague) {
 
 TEST_F(LeagueHubScreenTest, AFinishedLeagueSaysWhereTheUserEndedAndLeadsToTheLeagueOver) {
     struct Case {
-        int userGoals;
-        int otherGoals;
         int position;
         const char* info;
     };
-    const Case cases[] = {{4, 0, 1, "CONGRATULATIONS! YOU WON THE CHAMPIONSHIP!"}, {0, 4, 4, "You finished 4th"}};
+    const Case cases[] = {{1, "CONGRATULATIONS! YOU WON THE CHAMPIONSHIP!"},
+                          {2, "Well done, you finished 2nd! Now go for gold!"},
+                          {3, "Nice job, you finished 3rd! Better luck next time!"},
+                          {4, "You finished 4th"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
         saveLeague(0, 4, 0, 0);
         Championship& l = openSlot(0);
-        while (!l.isFinished()) playUserDay(l, c.userGoals, c.otherGoals);
+        while (!l.isFinished()) playDayInOrder(l, c.position);
         EXPECT_EQ(LeagueHubScreen::titleFor(l), "LEAGUE \u00bb FINISHED");
         EXPECT_EQ(LeagueHubScreen::infoFor(l), c.info);
         EXPECT_EQ(hub().userPosition(), c.position);
+        menus().show(&hub());
+        settle();
+        EXPECT_EQ(stage().helpText(), c.info);
         hub().playMatchDay();
         settle();
         ASSERT_EQ(current(), &league().over());
@@ -90,7 +115,7 @@ TEST_F(LeagueHubScreenTest, AFinishedLeagueSaysWhereTheUserEndedAndLeadsToTheLea
     }
 }
 
-TEST_F(LeagueHubScreenTest, TheUserPlaysHomeOrAwayAsTheFixtureSaysWithTheNavigatorsDevice) {
+TEST_F(LeagueHubScreenTest, TheUserPlaysHomeOrAwayAsTheFixtureSaysWithTheFirstPadWhenNoneHasChosen) {
     app_->joysticks->plug("Pad 0");
     app_->joysticks->plug("Pad 1");
     app_->controllers().initialize();
@@ -123,6 +148,35 @@ TEST_F(LeagueHubScreenTest, TheUserPlaysHomeOrAwayAsTheFixtureSaysWithTheNavigat
     }
     EXPECT_GT(homes, 0);
     EXPECT_GT(aways, 0);
+}
+
+TEST_F(LeagueHubScreenTest, TheMatchIsPlayedWithThePadThatChoseIt) {
+    app_->joysticks->plug("Pad 0");
+    const JoystickId second = app_->joysticks->plug("Pad 1");
+    app_->controllers().initialize();
+    saveLeague(0, 4, 0, 0);
+    Championship& l = openSlot(0);
+    ASSERT_TRUE(stage().getKeyboardFocus() == hub().items().items()[0]);
+    const TeamSide side = LeagueHubScreen::userSide(*l.userFixture());
+    // PASS (A) pressed and let go on the second pad, as the menus read pads.
+    const auto frames = [this](int n) {
+        for (int i = 0; i < n; ++i) {
+            app_->controllers().update(kStep);
+            menus().act(kStep);
+        }
+    };
+    app_->joysticks->setButton(second, 0, true);
+    frames(3);
+    app_->joysticks->setButton(second, 0, false);
+    frames(1);
+    settle();
+    ASSERT_EQ(app_->matchesStarted, 1);
+    InputDevice* chooser = app_->controllers().getDevices().at(1);
+    EXPECT_EQ(menus().getNavigator().lastDevice(), chooser);
+    const int sideIndex = side == TeamSide::HOME ? 0 : 1;
+    ASSERT_EQ(app_->controllerAssignment().getSideDevices(sideIndex).size(), 1u);
+    EXPECT_EQ(app_->controllerAssignment().getSideDevices(sideIndex).front(), chooser);
+    EXPECT_TRUE(app_->controllerAssignment().getSideDevices(1 - sideIndex).empty());
 }
 
 TEST_F(LeagueHubScreenTest, WithoutAnyDeviceTheMatchDayIsNotStarted) {

@@ -8,6 +8,7 @@
 
 #include "data/league/ChampionshipFiles.h"
 #include "menus/league/LeagueHubScreen.h"
+#include "menus/league/NewLeagueFlow.h"
 #include "menus/league/SaveSlotScreen.h"
 #include "menus/league/WaitScreen.h"
 #include "menus/screens/ConfirmScreen.h"
@@ -107,6 +108,28 @@ TEST_F(SaveSlotScreenTest, DeletingNeedsTheConfirmation) {
     EXPECT_FALSE(std::filesystem::exists(folder(2)));
     EXPECT_EQ(slots().slotButton(2).getText(), "- START NEW GAME -");
     EXPECT_EQ(slots().deleteButton(2), nullptr);
+}
+
+TEST_F(SaveSlotScreenTest, AFailedDeletionIsReportedAndReturnsToTheList) {
+    saveLeague(2, 4, 1, 1);
+    // A folder of someone else's inside the slot: the slot's own files go, the slot does not.
+    std::filesystem::create_directories(folder(2) / "kept");
+    std::ofstream(folder(2) / "kept" / "note") << "not the game's";
+    showSlots();
+    test::LogRecorder log;
+    slots().askDelete(2);
+    settle();
+    stage().padButtonPressed(PadButton::A);  // YES
+    settle();
+    MessageScreen& message = menus().screens().message();
+    ASSERT_EQ(current(), &message);
+    EXPECT_EQ(message.text(), std::string("INTERNAL ERROR\n\nSorry, could not delete given slot: 3 (") +
+                                  SaveGameStore::kDeleteFailed + ")" + kReportProblemText);
+    EXPECT_TRUE(log.contains("could not be deleted"));
+    message.messageOkAction().perform();
+    settle();
+    EXPECT_EQ(current(), &slots());
+    EXPECT_TRUE(std::filesystem::exists(folder(2) / "kept" / "note"));
 }
 
 TEST_F(SaveSlotScreenTest, ADamagedSlotIsExplainedNeverLoadedOrOverwritten) {

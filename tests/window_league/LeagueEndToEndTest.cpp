@@ -2,8 +2,10 @@
 // pad as the one controller and the keyboard: PLAY LEAGUE, an empty slot, a team, the
 // shortest match duration, the hub, a match day played to its end, table, fixtures and
 // settings, QUIT. A fresh program on the same data folder continues the slot where it was
-// left; the league, brought by the data layer to its last match day, is played to LEAGUE
-// OVER. Screenshots of every screen go to the test output.
+// left. The data layer brings that league to its last match day with the user on top, and
+// two copies of the new league to theirs so that the user ends 2nd and 20th whatever the
+// last match gives; a third program plays the three to LEAGUE OVER, where the message must
+// read on its backing. Screenshots of every screen go to the test output.
 //
 // A real half of 2x3' lasts three minutes; once the match has started with the league's
 // settings, the script shortens the running clock so the test ends in seconds.
@@ -12,6 +14,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -20,6 +23,7 @@
 #include "core/match/MatchClock.h"
 #include "core/support/GameConfig.h"
 #include "data/league/Championship.h"
+#include "data/text/T.h"
 #include "menus/framework/MenuManager.h"
 #include "menus/framework/MenuScreens.h"
 #include "menus/framework/MenuStage.h"
@@ -37,6 +41,7 @@
 #include "menus/widgets/ValueSelector.h"
 #include "support/ProgramHarness.h"
 #include "support/ScratchFiles.h"
+#include "support/TextContrast.h"
 
 namespace tv {
 namespace {
@@ -50,6 +55,14 @@ constexpr float kShortHalf = 3.f;  // seconds: the running clock's half once the
 // On a frame clock of exactly 1/60 s, so the script's frame counts mean the same whatever the
 // load on the test machine; a stuck script gives up after 120 s of frames.
 const test::ProgramShape kProgram{.title = "Torvanta league end-to-end test", .fixedClock = true, .maxFrames = 60 * 120};
+// Three leagues played to their end in one run.
+const test::ProgramShape kThreeLeagues{
+    .title = "Torvanta league end-to-end test", .fixedClock = true, .maxFrames = 60 * 300};
+
+// Copies of the new league, finished in these places.
+constexpr int kSecondSlot = 1;
+constexpr int kLowSlot = 2;
+constexpr int kLowPlace = 20;
 
 LeagueScreens& league(test::ProgramRun& p) { return p.screens().league(); }
 
@@ -86,6 +99,87 @@ protected:
                    return !p.inMatch();
                },
                [&p] { p.pad().button(0, false); });
+    }
+
+    // Every match day but the last through the data layer, so that the user's team ends at
+    // `place` whatever the last match gives: the place - 1 teams above it win every match
+    // against the others, the teams below lose theirs, and each group draws within itself.
+    // Every gap is then more than the three points of one match; the user's last opponent
+    // is kept below, so that no gap depends on that match.
+    void prepareToFinishAt(int slot, int place) {
+        auto l = Championship::open(slotFolder(slot));
+        const LeagueTeam* user = l->userTeams().front();
+        const LeagueTeam* lastOpponent = nullptr;
+        for (const Fixture* f : l->schedule().matchDays().back().fixtures) {
+            if (&f->home() == user) lastOpponent = &f->away();
+            if (&f->away() == user) lastOpponent = &f->home();
+        }
+        ASSERT_NE(lastOpponent, nullptr);
+        std::vector<const LeagueTeam*> others;
+        for (const LeagueTeam* t : l->table().teams()) {
+            if (t != user && t != lastOpponent) others.push_back(t);
+        }
+        others.push_back(lastOpponent);
+        ASSERT_LE(place, static_cast<int>(others.size())) << "the last opponent must end below";
+        const auto group = [&](const LeagueTeam& t) {  // 0 above the user, 1 the user, 2 below
+            if (&t == user) return 1;
+            return std::find(others.begin(), others.end(), &t) - others.begin() < place - 1 ? 0 : 2;
+        };
+        const int last = static_cast<int>(l->schedule().matchDays().size()) - 1;
+        while (l->currentMatchDayIndex() < last) {
+            for (Fixture* f : l->currentMatchDay().fixtures) {
+                const int home = group(f->home());
+                const int away = group(f->away());
+                const MatchResult r = home < away ? MatchResult{1, 0} : home > away ? MatchResult{0, 1} : MatchResult{1, 1};
+                ASSERT_TRUE(l->recordResult(*f, r, true));
+            }
+            ASSERT_TRUE(l->finishMatchDay());
+        }
+        ASSERT_TRUE(l->writeInfo());
+        l->close();
+    }
+
+    // From the main menu: slot `slot` on its last match day, the match played, LEAGUE OVER
+    // for `place` with its message legible (and whatever onOver checks), OK, the finished
+    // hub with its line `info`, QUIT.
+    void finishLeague(test::ProgramRun& p, test::Script& s, int slot, int place, const std::string& info,
+                      const std::function<void()>& onOver = {}) {
+        const std::string name = "slot" + std::to_string(slot + 1);
+        toSlots(p, s, name + "-slots-last-day");
+        s.then("on slot " + std::to_string(slot + 1),
+               [&p, slot, frames = 0]() mutable {
+                   if (p.focused(&league(p).saveSlots().slotButton(slot))) return true;
+                   if (p.settled(&league(p).saveSlots()) && ++frames % 10 == 0) pushKey(SDLK_DOWN);
+                   return false;
+               },
+               [] { pushKey(SDLK_RETURN); });
+        s.then("hub of the last day", [&p] { return p.settled(&league(p).hub()) && p.menus().championship(); },
+               [this, name] { screenshot(name + "-hub-last-day"); });
+        playMatchDay(p, s, name + "-last-match");
+        s.then("league over", [&p] { return p.settled(&league(p).over()); }, [&p, place] {
+            EXPECT_TRUE(p.menus().championship()->isFinished());
+            EXPECT_EQ(league(p).over().position(), place);
+            EXPECT_EQ(league(p).over().message().getText(), LeagueOverScreen::messageFor(place));
+            pushKey(SDLK_ESCAPE);  // too early: ignored
+        });
+        s.then("trophy in",
+               [&p, frames = 0]() mutable { return ++frames > 60 * 3; },
+               [this, &p, name, onOver] {
+                   EXPECT_EQ(p.menus().currentScreen(), &league(p).over());
+                   const test::TextContrast c = test::darkTextContrast(league(p).over().message());
+                   EXPECT_GE(c.backing - c.text, 100) << "the message against its backing: " << c.backing << " and "
+                                                      << c.text;
+                   EXPECT_GT(c.letters, 200);
+                   if (onOver) onOver();
+                   screenshot(name + "-league-over");
+                   pushKey(SDLK_ESCAPE);  // OK
+               });
+        s.then("finished hub", [&p] { return p.settled(&league(p).hub()); }, [this, &p, name, info] {
+            EXPECT_EQ(p.stage().title(), "LEAGUE \u00bb FINISHED");
+            EXPECT_EQ(p.stage().helpText(), info);
+            screenshot(name + "-hub-finished");
+            pushKey(SDLK_ESCAPE);  // QUIT
+        });
     }
 
     // Walks the hub's focus right until item k has it.
@@ -142,6 +236,10 @@ TEST_F(LeagueEndToEndTest, StartPlayQuitContinueAndFinishALeague) {
                    EXPECT_EQ(p.stage().title(), "LEAGUE \u00bb 1st MATCH DAY");
                    EXPECT_EQ(p.stage().helpText().rfind("Welcome to the league!", 0), 0u);
                    screenshot("4-hub-first-day");
+                   // The new league, before its first match, to be finished elsewhere in the table.
+                   for (int slot : {kSecondSlot, kLowSlot}) {
+                       fs::copy(slotFolder(0), slotFolder(slot), fs::copy_options::recursive);
+                   }
                });
         playMatchDay(p, s, "5-match");
         std::vector<int> tablePixel;
@@ -230,39 +328,33 @@ TEST_F(LeagueEndToEndTest, StartPlayQuitContinueAndFinishALeague) {
         l->close();
     }
 
-    // The last match day played to the league-over screen with its trophy and fireworks.
+    // The copies of the new league, to end in 2nd and in 20th place.
+    prepareToFinishAt(kSecondSlot, 2);
+    prepareToFinishAt(kLowSlot, kLowPlace);
+    if (HasFailure()) return;
+
+    // The last match day of each played to the league-over screen, in one run: the first
+    // place with its trophy and fireworks, then the second and the twentieth.
     {
-        test::ProgramRun p(kProgram, 1);
+        test::ProgramRun p(kThreeLeagues, 1);
         test::Script s;
-        toSlots(p, s, "12-slots-last-day");
         std::vector<int> trophyPixel;
-        s.then("slot on its last day", [&p] { return p.focused(&league(p).saveSlots().slotButton(0)); },
-               [] { pushKey(SDLK_RETURN); });
-        s.then("hub of the last day", [&p] { return p.settled(&league(p).hub()) && p.menus().championship(); },
-               [this] { screenshot("13-hub-last-day"); });
-        playMatchDay(p, s, "14-last-match");
-        s.then("league over", [&p] { return p.settled(&league(p).over()); }, [&p] {
-            EXPECT_TRUE(p.menus().championship()->isFinished());
-            EXPECT_EQ(league(p).over().position(), 1);
-            pushKey(SDLK_ESCAPE);  // too early: ignored
+        finishLeague(p, s, 0, 1, "CONGRATULATIONS! YOU WON THE CHAMPIONSHIP!", [&p, &trophyPixel] {
+            EXPECT_TRUE(league(p).over().celebrating());
+            // Halfway between the message's panel and the top of the trophy's square.
+            const ui::Image& trophy = league(p).over().trophy();
+            const ui::Vec2f corner = trophy.localToStageCoordinates({0.f, 0.f});
+            const ui::Table& panel = league(p).over().messagePanel();
+            const float panelTop = panel.localToStageCoordinates({0.f, panel.getHeight()}).y;
+            const float y = (panelTop + corner.y + trophy.getHeight()) / 2.f;
+            trophyPixel = p.pixelAt(static_cast<int>(corner.x + trophy.getWidth() / 2.f),
+                                    kProgram.height - static_cast<int>(y));
         });
-        s.then("trophy and fireworks",
-               [&p, frames = 0]() mutable { return ++frames > 60 * 3 && league(p).over().celebrating(); },
-               [this, &p, &trophyPixel] {
-                   EXPECT_EQ(p.menus().currentScreen(), &league(p).over());
-                   trophyPixel = p.pixelAt(640, 360);
-                   screenshot("15-league-over");
-                   pushKey(SDLK_ESCAPE);  // OK
-               });
-        s.then("finished hub", [&p] { return p.settled(&league(p).hub()); }, [this, &p] {
-            EXPECT_EQ(p.stage().title(), "LEAGUE \u00bb FINISHED");
-            EXPECT_EQ(p.stage().helpText(), "CONGRATULATIONS! YOU WON THE CHAMPIONSHIP!");
-            screenshot("16-hub-finished");
-            pushKey(SDLK_ESCAPE);  // QUIT
-        });
+        finishLeague(p, s, kSecondSlot, 2, "Well done, you finished 2nd! Now go for gold!");
+        finishLeague(p, s, kLowSlot, kLowPlace, "You finished " + T::ordinal(kLowPlace));
         s.then("main menu", [&p] { return p.settled(&p.screens().mainMenu()); }, [&p] { p.desktop().requestQuit(); });
         p.run(s);
-        // The gold trophy in the middle: much more red and green than blue.
+        // The gold trophy: much more red and green than blue.
         ASSERT_EQ(trophyPixel.size(), 3u);
         EXPECT_GT(trophyPixel[0], trophyPixel[2] + 40) << trophyPixel[0] << " " << trophyPixel[1] << " " << trophyPixel[2];
     }
