@@ -12,8 +12,6 @@
 #include "data/league/SaveGameStore.h"
 #include "menus/framework/MenuManager.h"
 #include "menus/framework/MenuScreens.h"
-#include "menus/league/FixturesScreen.h"
-#include "menus/league/LeagueHubScreen.h"
 #include "menus/league/LeagueScreens.h"
 #include "menus/league/LeagueSettingsScreen.h"
 #include "menus/league/SaveSlotScreen.h"
