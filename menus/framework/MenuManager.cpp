@@ -235,7 +235,6 @@ void MenuManager::dispose() {
     if (screens_) screens_->league().dispose();
     if (currentScreen_) currentScreen_->hide();
     currentScreen_ = nullptr;
-    resources_->dispose();
 }
 
 }  // namespace tv

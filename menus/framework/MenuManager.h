@@ -39,9 +39,8 @@ public:
     static constexpr std::string_view kPlayersFile = "players";
     static constexpr std::string_view kSaveGamesFolder = "savegames";
 
-    // Loads the menu resources (a missing skin, font or texture throws std::runtime_error
-    // naming the file), submits the database job and builds every screen. No screen is
-    // shown yet.
+    // Takes the menu resources (null throws), submits the database job and builds every
+    // screen. No screen is shown yet. The resources go with the manager, after its screens.
     MenuManager(MenuApp& app, std::unique_ptr<MenuResources> resources);
     ~MenuManager();
     MenuManager(const MenuManager&) = delete;
@@ -83,6 +82,8 @@ public:
     // opens and after a match.
     void leaveMenus();
     void clearFlow() { flow_ = nullptr; }
+    // Waits for the jobs and hides the current screen; the resources stay until the manager
+    // goes.
     void dispose();
 
     void setTransitionColors(float alpha, float progress);
@@ -103,7 +104,7 @@ private:
     void startDatabaseJob();
 
     MenuApp& app_;
-    std::unique_ptr<MenuResources> resources_;
+    std::unique_ptr<MenuResources> resources_;  // before the stage and screens: outlives them
     std::future<std::unique_ptr<TeamDatabase>> databaseJob_;
     std::unique_ptr<TeamDatabase> database_;
     std::string databaseError_;

@@ -39,6 +39,4 @@ std::unique_ptr<MenuResources> MenuResources::load() {
     return std::make_unique<MenuResources>(ui::Skin::fromAsset(kSkinFile));
 }
 
-void MenuResources::dispose() {}
-
 }  // namespace tv

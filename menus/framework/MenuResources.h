@@ -1,7 +1,9 @@
 #pragma once
 // The menus' resources: the skin "data/uiskin.json" with its fonts, plus what the program
 // adds to it: "small-font" (the menu font scaled on its own), the label style "small" and
-// the drawable "menu-background" (from "gfx/menu_bg.png").
+// the drawable "menu-background" (from "gfx/menu_bg.png"). The menu manager owns them; its
+// destruction frees their textures, after the screens and the stage that draw with them
+// (GameApp destroys the manager while the GL context is still current).
 
 #include <memory>
 
@@ -17,7 +19,7 @@ public:
     // Takes a loaded skin and adds the program's entries to it. Without graphics the
     // background is an empty drawable.
     explicit MenuResources(std::unique_ptr<ui::Skin> skin);
-    virtual ~MenuResources();
+    ~MenuResources();
     MenuResources(const MenuResources&) = delete;
     MenuResources& operator=(const MenuResources&) = delete;
 
@@ -26,7 +28,6 @@ public:
     static std::unique_ptr<MenuResources> load();
 
     ui::Skin& skin() { return *skin_; }
-    virtual void dispose();
 
 private:
     std::unique_ptr<ui::Skin> skin_;

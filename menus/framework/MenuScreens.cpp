@@ -1,8 +1,5 @@
 #include "menus/framework/MenuScreens.h"
 
-#include <string>
-
-#include "menus/framework/MenuManager.h"
 #include "menus/league/LeagueScreens.h"
 #include "menus/screens/ConfirmScreen.h"
 #include "menus/screens/ControllerAssignmentScreen.h"
@@ -17,8 +14,7 @@
 namespace tv {
 
 MenuScreens::MenuScreens(MenuManager& manager)
-    : manager_(manager),
-      mainMenu_(std::make_unique<MainMenuScreen>(manager)),
+    : mainMenu_(std::make_unique<MainMenuScreen>(manager)),
       confirm_(std::make_unique<ConfirmScreen>(manager)),
       message_(std::make_unique<MessageScreen>(manager)),
       howToPlay_(std::make_unique<HowToPlayScreen>(manager)),

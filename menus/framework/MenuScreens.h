@@ -2,7 +2,6 @@
 // Every menu screen, built once with the menu manager.
 
 #include <memory>
-#include <string_view>
 
 namespace tv {
 
@@ -36,11 +35,7 @@ public:
     LeagueScreens& league() { return *league_; }
     OptionScreens& options() { return *options_; }
 
-    // What a choice whose screens the game does not have yet shows: a message that says
-    // so, whose OK returns to the main menu. what: "Friendly matches", "Leagues", ...
-
 private:
-    MenuManager& manager_;
     std::unique_ptr<MainMenuScreen> mainMenu_;
     std::unique_ptr<ConfirmScreen> confirm_;
     std::unique_ptr<MessageScreen> message_;

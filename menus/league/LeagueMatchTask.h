@@ -13,8 +13,6 @@ public:
 
     void run();
 
-    const Fixture& fixture() const { return fixture_; }
-
 private:
     LeagueHubScreen& hub_;
     const Fixture& fixture_;  // owned by the open league, which outlives the match

@@ -26,7 +26,7 @@ LeagueScreens::~LeagueScreens() { dispose(); }
 
 void LeagueScreens::openLeague(std::unique_ptr<Championship> league) {
     if (!league) return;
-    if (Championship* previous = manager_.championship()) previous->close();
+    closeOpenLeague();
     fixtures_->reset();
     manager_.setChampionship(std::move(league));
     fixtures_->build(*manager_.championship());
@@ -34,10 +34,17 @@ void LeagueScreens::openLeague(std::unique_ptr<Championship> league) {
 }
 
 void LeagueScreens::closeLeague() {
-    if (Championship* open = manager_.championship()) open->close();
+    closeOpenLeague();
     fixtures_->reset();
     manager_.setChampionship(nullptr);
     manager_.showMainMenu();
+}
+
+void LeagueScreens::closeOpenLeague() {
+    Championship* open = manager_.championship();
+    if (!open) return;
+    if (settings_->editsOpenLeague()) settings_->clearSettings();
+    open->close();
 }
 
 void LeagueScreens::dispose() {

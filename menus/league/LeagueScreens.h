@@ -39,6 +39,9 @@ public:
     void dispose();
 
 private:
+    // Closes the open league's files; no screen keeps pointing into it.
+    void closeOpenLeague();
+
     MenuManager& manager_;
     std::unique_ptr<WaitScreen> wait_;
     std::unique_ptr<LeagueHubScreen> hub_;

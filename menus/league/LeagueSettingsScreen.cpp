@@ -3,9 +3,7 @@
 #include "core/support/Log.h"
 #include "data/league/Championship.h"
 #include "menus/framework/ManagerServices.h"
-#include "menus/framework/MenuApp.h"
 #include "menus/framework/MenuManager.h"
-#include "menus/framework/MenuResources.h"
 #include "menus/framework/MenuScreens.h"
 #include "menus/framework/MenuStage.h"
 #include "menus/league/LeagueHubScreen.h"
@@ -14,7 +12,6 @@
 #include "menus/widgets/MenuStageServices.h"
 #include "menus/widgets/OptionsPanel.h"
 #include "menus/widgets/ValueSelector.h"
-#include "platform/window/Application.h"
 
 namespace tv {
 

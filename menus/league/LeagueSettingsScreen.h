@@ -24,8 +24,10 @@ public:
     explicit LeagueSettingsScreen(MenuManager& manager);
     ~LeagueSettingsScreen() override;
 
-    // The settings shown and, on OK, changed; they must outlive the screen's use of them.
+    // The settings shown and, on OK, changed; they must outlive the screen's use of them
+    // (the league screens clear the open league's as it closes).
     void setSettings(ChampionshipSettings& settings) { settings_ = &settings; }
+    void clearSettings() { settings_ = nullptr; }
     ChampionshipSettings* editedSettings() const { return settings_; }
     // Whether the edited settings are the open league's.
     bool editsOpenLeague() const;

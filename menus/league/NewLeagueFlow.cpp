@@ -12,8 +12,6 @@
 #include "data/league/SaveGameStore.h"
 #include "menus/framework/MenuManager.h"
 #include "menus/framework/MenuScreens.h"
-#include "menus/league/FixturesScreen.h"
-#include "menus/league/LeagueHubScreen.h"
 #include "menus/league/LeagueScreens.h"
 #include "menus/league/LeagueSettingsScreen.h"
 #include "menus/league/SaveSlotScreen.h"
@@ -68,18 +66,17 @@ void NewLeagueFlow::startLeague() {
     const SaveGameStore& saveGames = menus.saveGames();
     LeagueScreens& league = menus.screens().league();
     league.wait().prepare(kPreparingText, [database, &saveGames, setup, &menus, this]() -> WaitScreen::Continuation {
-        // Shared only because a continuation must be copyable; the render thread takes it.
-        auto created = std::make_shared<std::unique_ptr<Championship>>();
+        std::unique_ptr<Championship> created;
         try {
-            *created = createLeague(*database, saveGames, setup);
+            created = createLeague(*database, saveGames, setup);
         } catch (const std::exception& e) {
             Log::get().log("A new league could not be created", e);
             return [this, reason = std::string(e.what())] { fail(reason); };
         }
-        return [created, &menus] {
+        return WaitScreen::handOver(std::move(created), [&menus](std::unique_ptr<Championship> league) {
             menus.clearFlow();
-            menus.screens().league().openLeague(std::move(*created));
-        };
+            menus.screens().league().openLeague(std::move(league));
+        });
     });
     menus.show(&league.wait());
 }

@@ -124,9 +124,9 @@ void SaveSlotScreen::load(int slot) {
     LeagueScreens& league = menus.screens().league();
     const std::filesystem::path folder = menus.saveGames().folderOf(slot);
     league.wait().prepareDefault([folder, slot, &menus, this]() -> WaitScreen::Continuation {
-        auto opened = std::make_shared<std::unique_ptr<Championship>>();
+        std::unique_ptr<Championship> opened;
         try {
-            *opened = Championship::open(folder);
+            opened = Championship::open(folder);
         } catch (const std::exception& e) {
             Log::get().log("The league in slot " + std::to_string(slot + 1) + " could not be opened", e);
             return [&menus, this, slot, reason = std::string(e.what())] {
@@ -136,7 +136,9 @@ void SaveSlotScreen::load(int slot) {
                     this));
             };
         }
-        return [opened, &menus] { menus.screens().league().openLeague(std::move(*opened)); };
+        return WaitScreen::handOver(std::move(opened), [&menus](std::unique_ptr<Championship> league) {
+            menus.screens().league().openLeague(std::move(league));
+        });
     });
     menus.show(&league.wait());
 }

@@ -38,7 +38,8 @@ void WaitScreen::show(MenuStage& stage, const std::any&) {
     Application& application = manager().app().application();
     std::weak_ptr<bool> alive = alive_;
     MenuManager& menus = manager();
-    worker_ = std::thread([task = std::move(task), &application, alive, &menus] {
+    running_ = true;
+    worker_ = std::thread([task = std::move(task), &application, alive, &menus, &running = running_] {
         Continuation next;
         try {
             next = task();
@@ -47,6 +48,8 @@ void WaitScreen::show(MenuStage& stage, const std::any&) {
         } catch (...) {
             Log::get().error("A league job failed for an unknown reason");
         }
+        // The screen joins the worker before it goes, so the flag is still there.
+        running = false;
         application.postRunnable([next = std::move(next), alive, &menus] {
             if (alive.expired()) return;
             if (next) {

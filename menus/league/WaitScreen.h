@@ -5,6 +5,7 @@
 // the application's queue of render-thread tasks. The worker is joined before the next
 // job starts and before the menus go.
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,15 @@ public:
 
     static constexpr const char* kDefaultText = "Please wait...";
 
+    // The continuation that hands what the job made (a league) to `then` on the render
+    // thread. A continuation must be copyable, so it holds the value through a shared
+    // pointer until then.
+    template <class T, class Then>
+    static Continuation handOver(std::unique_ptr<T> made, Then then) {
+        auto held = std::make_shared<std::unique_ptr<T>>(std::move(made));
+        return [held, then = std::move(then)] { then(std::move(*held)); };
+    }
+
     explicit WaitScreen(MenuManager& manager);
     ~WaitScreen() override;
 
@@ -41,13 +51,16 @@ public:
     void dispose();
 
     const ui::Label& label() const { return label_; }
-    bool running() const { return worker_.joinable(); }
+    // From the show that starts the job until the job returns (its continuation may still
+    // be on its way to the render thread's queue).
+    bool running() const { return running_.load(); }
 
 private:
     ui::Table table_;
     ui::Label label_;
     Task task_;
     std::thread worker_;
+    std::atomic<bool> running_ = false;
     // Posted continuations check it: none runs after dispose.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -2,18 +2,6 @@
 
 namespace tv {
 
-std::string_view name(SetupStep step) {
-    switch (step) {
-        case SetupStep::A: return "A";
-        case SetupStep::B: return "B";
-        case SetupStep::X: return "X";
-        case SetupStep::Y: return "Y";
-        case SetupStep::STICK_LEFT: return "STICK_LEFT";
-        case SetupStep::STICK_UP: return "STICK_UP";
-    }
-    return "";
-}
-
 std::string_view prompt(SetupStep step) {
     switch (step) {
         case SetupStep::A: return "Push button for\n\n\uE101 PASS";

@@ -14,11 +14,8 @@ inline constexpr std::array<SetupStep, 6> kSetupSteps{SetupStep::A,         Setu
                                                       SetupStep::Y,         SetupStep::STICK_LEFT, SetupStep::STICK_UP};
 
 constexpr int ordinal(SetupStep step) { return static_cast<int>(step); }
-std::string_view name(SetupStep step);
 // The button prompts carry the pad button's glyph of the menu font (U+E101 .. U+E104).
 std::string_view prompt(SetupStep step);
-// STICK_LEFT and STICK_UP capture an axis (or a hat direction), the others a button.
-constexpr bool capturesAxis(SetupStep step) { return step == SetupStep::STICK_LEFT || step == SetupStep::STICK_UP; }
 // None after STICK_UP.
 std::optional<SetupStep> next(SetupStep step);
 

@@ -77,7 +77,7 @@ fs::path defaultAssetsRoot() {
 #endif
 }
 
-const fs::path& assetsRoot() {
+fs::path assetsRoot() {
     std::lock_guard lock(filesMutex());
     State& s = state();
     if (!s.assetsRoot) s.assetsRoot = defaultAssetsRoot();
@@ -127,7 +127,7 @@ fs::path defaultDataDir() {
     return fs::path(folder);
 }
 
-const fs::path& dataDir() {
+fs::path dataDir() {
     std::lock_guard lock(filesMutex());
     State& s = state();
     if (!s.dataDir) s.dataDir = defaultDataDir();

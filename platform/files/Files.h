@@ -13,7 +13,8 @@ namespace tv::files {
 
 // The built-in resources folder: $TORVANTA_ASSETS_DIR when set, else "assets" next to the
 // executable, else the build tree's generated assets, else the source tree's "assets".
-const std::filesystem::path& assetsRoot();
+// A copy: a worker thread may read it while the render thread sets it.
+std::filesystem::path assetsRoot();
 void setAssetsRoot(std::filesystem::path root);
 // The root that assetsRoot() starts with, looked up afresh (environment and folders now).
 std::filesystem::path defaultAssetsRoot();
@@ -26,8 +27,8 @@ bool assetExists(std::string_view name);
 std::optional<std::vector<std::uint8_t>> readAsset(std::string_view name, std::string* error = nullptr);
 
 // ~/.Torvanta from $HOME, or from the password database when HOME is unset. Not created
-// here: writers create it (writeFileAtomic makes missing folders).
-const std::filesystem::path& dataDir();
+// here: writers create it (writeFileAtomic makes missing folders). A copy, as assetsRoot.
+std::filesystem::path dataDir();
 void setDataDir(std::filesystem::path dir);  // tests and portable runs
 // The directory that dataDir() starts with, looked up afresh from the environment.
 std::filesystem::path defaultDataDir();

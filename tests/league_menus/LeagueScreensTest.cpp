@@ -164,6 +164,31 @@ TEST_F(LeagueMenusFixture, SettingsOfTheOpenLeagueAreSavedOnOkAndTheHubReturns) 
     EXPECT_EQ(current(), &league().hub());
 }
 
+TEST_F(LeagueMenusFixture, TheSettingsScreenLetsGoOfALeagueThatIsClosedOrReplaced) {
+    saveLeague(0, 4, 0, 0);
+    saveLeague(1, 4, 0, 0);
+    LeagueSettingsScreen& screen = league().settings();
+    for (const bool quit : {true, false}) {
+        SCOPED_TRACE(quit ? "QUIT" : "another league opened");
+        openSlot(0);
+        stage().setKeyboardFocus(league().hub().items().items()[3]);
+        stage().padButtonPressed(PadButton::A);  // OPTIONS
+        settle();
+        ASSERT_TRUE(screen.editsOpenLeague());
+        stage().padButtonPressed(PadButton::B);  // OK, back to the hub
+        settle();
+        if (quit) {
+            stage().padButtonPressed(PadButton::B);  // QUIT
+            settle();
+        } else {
+            openSlot(1);
+        }
+        EXPECT_EQ(screen.editedSettings(), nullptr);
+        EXPECT_FALSE(screen.editsOpenLeague());
+        if (!quit) league().closeLeague();
+    }
+}
+
 TEST_F(LeagueMenusFixture, UpAndDownWalkTheSettingsRowsShowingTheirHelpAndLeftChangesTheValue) {
     saveLeague(0, 4, 0, 0);
     openSlot(0);

@@ -5,6 +5,8 @@
 #include "league_menus/LeagueMenusFixture.h"
 
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "data/league/ChampionshipFiles.h"
 #include "menus/league/LeagueHubScreen.h"
@@ -200,12 +202,31 @@ TEST_F(SaveSlotScreenTest, ASlotThatFailsToOpenShowsAMessageWhoseOkReturnsToTheL
     EXPECT_TRUE(std::filesystem::exists(folder(0) / ChampionshipFiles::kInfo));
 }
 
+TEST_F(SaveSlotScreenTest, TheWaitScreenRunsWhileItsJobDoesAndNoLonger) {
+    std::promise<void> release;
+    std::shared_future<void> go = release.get_future().share();
+    bool continued = false;
+    WaitScreen& wait = league().wait();
+    wait.prepareDefault([go, &continued]() -> WaitScreen::Continuation {
+        go.wait();
+        return [&continued] { continued = true; };
+    });
+    menus().show(&wait);
+    settle();
+    EXPECT_TRUE(wait.running());
+    release.set_value();
+    // The job's end posts its continuation; nothing joins the worker here.
+    while (app_->window.runPostedTasks() == 0) std::this_thread::yield();
+    EXPECT_TRUE(continued);
+    EXPECT_FALSE(wait.running());
+}
+
 TEST_F(SaveSlotScreenTest, TheMenusWaitForARunningJobBeforeTheyGo) {
     saveLeague(1, 24, 5, 0);
     showSlots();
     slots().choose(1);
     settle();
-    ASSERT_TRUE(league().wait().running());
+    ASSERT_EQ(current(), &league().wait());
     // Gone while the worker may still open the league: joined, its hand-back never runs.
     manager_.reset();
     EXPECT_EQ(app_->window.runPostedTasks(), 1);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <pwd.h>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -126,6 +127,35 @@ TEST(FilesDataDirTest, CanBeSetForTests) {
     EXPECT_EQ(tv::files::dataDir(), fs::path("/tmp/elsewhere"));
     tv::files::setDataDir(saved);
     EXPECT_EQ(tv::files::dataDir(), saved);
+}
+
+// The database job reads both folders on its worker while the render thread may set them:
+// every read is one of the values set, whole.
+TEST(FilesThreadsTest, FoldersReadOnAnotherThreadWhileTheyAreSetAreWhole) {
+    const fs::path savedRoot = tv::files::assetsRoot();
+    const fs::path savedData = tv::files::dataDir();
+    // Longer than a short string's inline room, so that each value lives on the heap.
+    const fs::path one = "/tmp/torvanta-files-test/a-folder-with-a-long-name/one";
+    const fs::path two = "/tmp/torvanta-files-test/another-folder-with-a-longer-name/two";
+    tv::files::setAssetsRoot(one);
+    tv::files::setDataDir(one);
+    constexpr int kRounds = 20000;
+    std::thread setter([&] {
+        for (int i = 0; i < kRounds; ++i) {
+            tv::files::setAssetsRoot(i % 2 ? one : two);
+            tv::files::setDataDir(i % 2 ? two : one);
+        }
+    });
+    int torn = 0;
+    for (int i = 0; i < kRounds; ++i) {
+        const fs::path root = tv::files::assetsRoot();
+        const fs::path data = tv::files::dataDir();
+        torn += (root != one && root != two) + (data != one && data != two);
+    }
+    setter.join();
+    EXPECT_EQ(torn, 0);
+    tv::files::setAssetsRoot(savedRoot);
+    tv::files::setDataDir(savedData);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@
 
 #include "app/screens/AppScreens.h"
 #include "app/screens/MatchScreen.h"
+#include "app/shell/DesktopStart.h"
 #include "app/shell/GameApp.h"
 #include "app/shell/GameAppFactory.h"
 #include "core/match/DesktopGameCore.h"
@@ -287,13 +289,16 @@ private:
         for (int i = 0; i < count; ++i) pads.push_back(std::make_unique<VirtualPad>(shape));
         return pads;
     }
+    // The program's own window for "--windowed", in the test's size and with its title.
     static DesktopConfig windowed(const ProgramShape& shape) {
-        DesktopConfig config;
-        config.title = shape.title;
-        config.windowed = true;
-        config.width = shape.width;
-        config.height = shape.height;
-        return config;
+        const char* const switches[] = {"--windowed"};
+        std::string error;
+        std::optional<DesktopConfig> config = desktopConfig(switches, error);
+        if (!config) throw std::logic_error("the program refuses --windowed: " + error);
+        config->title = shape.title;
+        config->width = shape.width;
+        config->height = shape.height;
+        return std::move(*config);
     }
 
     ProgramShape shape_;
@@ -306,8 +311,9 @@ private:
     GameApp app_;
 };
 
-// The fixture: skipped without a display; the game's settings at their test values, a fresh
-// data folder and the screenshot folder, both named after the test's area.
+// The fixture: skipped without a display; the game's settings as the program starts them
+// (the marker over human players as the test asks), a fresh data folder and the screenshot
+// folder, both named after the test's area.
 class ProgramHarness : public ::testing::Test {
 protected:
     explicit ProgramHarness(std::string area, bool showHumanMarker = false)
@@ -323,11 +329,9 @@ protected:
             dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         (void)driver;
         GameConfig::get().reset();
-        GameConfig::get().virtualPad = false;
-        GameConfig::get().showHumanMarker = showHumanMarker_;
         GameSettings::defaults() = GameSettings{};
-        GameSettings::defaults().cpuLevel = CpuLevel::NORMAL;
-        GameSettings::defaults().radarSize = RadarSize::_20;
+        setDesktopDefaults();
+        GameConfig::get().showHumanMarker = showHumanMarker_;
         home_ = scratchDir(area_);
         files::setDataDir(dataDir());
         shots_ = std::filesystem::path(TORVANTA_TEST_OUTPUT_DIR) / area_;

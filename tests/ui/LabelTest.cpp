@@ -1,9 +1,12 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
 #include "ui/layout/Table.h"
 #include "ui/widgets/Image.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/TextButton.h"
 
 namespace tv::ui {
 namespace {
@@ -54,11 +57,11 @@ TEST(Label, AlignmentPlacesTheTextBlock) {
         float x, capTop;
     };
     // Inside the insets: x from 4 to 95, y from 7 to 54; the text box is 12 + 8 high and
-    // the cap top sits 4 below its top.
+    // the cap top sits 4 below its top. Centred, its bottom is rounded down to 7 + 13.
     const Case cases[] = {
-        {Align::left, 4, 7 + (47 + 20) / 2.f - 4},
-        {Align::right, 95 - textWidth, 7 + (47 + 20) / 2.f - 4},
-        {Align::center, 4 + (91 - textWidth) / 2, 7 + (47 + 20) / 2.f - 4},
+        {Align::left, 4, 7 + 13 + 20 - 4},
+        {Align::right, 95 - textWidth, 7 + 13 + 20 - 4},
+        {Align::center, 4 + (91 - textWidth) / 2, 7 + 13 + 20 - 4},
         {Align::top | Align::left, 4, 54 - 4},
         {Align::bottom | Align::right, 95 - textWidth, 7 + 20 - 4},
     };
@@ -67,6 +70,26 @@ TEST(Label, AlignmentPlacesTheTextBlock) {
         label.validate();
         EXPECT_FLOAT_EQ(label.text().getTextX(), c.x) << c.align;
         EXPECT_FLOAT_EQ(label.text().getTextY(), c.capTop) << c.align;
+    }
+}
+
+// Text between two pixel rows is drawn blurred or a row off: a centred block sits on whole
+// pixels, rounded down, in a label and in a text button's label alike.
+TEST(Label, CentredTextSitsOnWholePixelsRoundedDown) {
+    auto skin = test::fixtureSkin();
+    Label label("AB", *skin);
+    TextButton button("AB", *skin);
+    LabelText* const texts[] = {&label.text(), &button.getLabel().text()};
+    for (const float height : {40.f, 41.f, 41.4f, 40.6f}) {
+        SCOPED_TRACE(height);
+        label.setSize(100, height);
+        label.validate();
+        button.setSize(100, height);
+        button.validate();
+        button.getLabel().validate();
+        // The text box is 12 + 2 x 4 high; the cap top sits 4 below its top.
+        const float capTop = std::floor((height - 20) / 2) + 20 - 4;
+        for (LabelText* text : texts) EXPECT_FLOAT_EQ(text->getTextY(), capTop);
     }
 }
 

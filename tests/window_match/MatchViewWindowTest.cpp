@@ -9,9 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +19,6 @@
 #include "core/ball/Ball.h"
 #include "core/support/GameConfig.h"
 #include "core/match/GameCore.h"
-#include "core/match/MatchCamera.h"
 #include "core/match/MatchClock.h"
 #include "core/match/MatchState.h"
 #include "core/match/MatchStats.h"
@@ -32,11 +28,9 @@
 #include "core/replay/Replay.h"
 #include "core/match/StepModes.h"
 #include "hud/HudTestSupport.h"
-#include "platform/files/Files.h"
 #include "platform/gfx/BitmapFont.h"
 #include "platform/gfx/GlCheck.h"
 #include "platform/window/Screenshot.h"
-#include "platform/gfx/ShaderProgram.h"
 #include "platform/gfx/SpriteBatch.h"
 #include "platform/gfx/Texture.h"
 #include "view/render/GameCamera.h"
@@ -44,48 +38,10 @@
 #include "view/hud/MatchClockDisplay.h"
 #include "view/match/MatchView.h"
 #include "view/hud/ScoreDisplay.h"
-#include "support/GlWindow.h"
+#include "support/MatchViewWindow.h"
 
 namespace tv::test {
 namespace {
-
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-const std::filesystem::path kOutput = std::filesystem::path(TORVANTA_TEST_OUTPUT_DIR) / "window_match";
-
-
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    int brightness() const { return std::min({r, g, b}); }
-};
-
-// Reads back a square around (x, y) (window pixels, y from the bottom) once, so that a
-// check can look for a colour near a projected point.
-class Patch {
-public:
-    Patch(int cx, int cy, int radius) : x0_(std::clamp(cx - radius, 0, kWidth - 1)),
-                                        y0_(std::clamp(cy - radius, 0, kHeight - 1)) {
-        const int x1 = std::clamp(cx + radius, 0, kWidth - 1);
-        const int y1 = std::clamp(cy + radius, 0, kHeight - 1);
-        w_ = x1 - x0_ + 1;
-        h_ = y1 - y0_ + 1;
-        pixels_ = readFramebuffer(x0_, y0_, w_, h_);
-    }
-    int count(const std::function<bool(const Rgb&)>& test) const {
-        int n = 0;
-        for (int y = 0; y < h_; ++y) {
-            for (int x = 0; x < w_; ++x) {
-                const std::uint8_t* p = &pixels_.rgba[static_cast<std::size_t>((y * w_ + x) * 4)];
-                n += test(Rgb{p[0], p[1], p[2]}) ? 1 : 0;
-            }
-        }
-        return n;
-    }
-
-private:
-    int x0_, y0_, w_ = 0, h_ = 0;
-    Pixmap pixels_;
-};
 
 // What the HUD font draws brighter than its dark ring, cut to the box round it.
 struct Ink {
@@ -150,52 +106,16 @@ bool isGrass(const Rgb& c) { return c.g > c.r + 10 && c.g > c.b + 10; }
 bool isWhite(const Rgb& c) { return c.brightness() > 200; }
 bool isBlack(const Rgb& c) { return c.r < 8 && c.g < 8 && c.b < 8; }
 
-class MatchWindow : public ::testing::Test {
+class MatchWindow : public MatchViewWindow {
 protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (DISPLAY is not set)";
-        files::setAssetsRoot(TORVANTA_ASSETS_DIR);
-        std::filesystem::create_directories(kOutput);
-        window_ = std::make_unique<GlWindow>(kWidth, kHeight);
-        ASSERT_TRUE(window_->ok()) << window_->error();
+    MatchWindow() : MatchViewWindow("window_match") {}
 
-        match_ = std::make_unique<HudMatch>(false);
+    void prepare(HudMatch&) override {
         GameConfig::get().halfLengthSeconds = halfLength_;
         GameConfig::get().showHumanMarker = true;
-        GameCore& core = *match_->core;
-        core.camera().setAspect(static_cast<float>(kWidth) / kHeight);
-        core.camera().configure(60.f, 5.f, 0.f);
-        camera_ = std::make_unique<GameCamera>(core.camera(), static_cast<float>(kWidth), static_cast<float>(kHeight));
-        flat_ = std::make_unique<ShaderProgram>(ShaderProgram::createFlatShader());
-        MatchView::Context context;
-        context.core = &core;
-        context.camera = camera_.get();
-        context.flatShader = flat_.get();
-        view_ = std::make_unique<MatchView>(context);
-        match_->attach(view_.get());
-        match_->start(entries_);
     }
-    void TearDown() override {
-        view_.reset();
-        flat_.reset();
-        camera_.reset();
-        match_.reset();
-        window_.reset();
-    }
+    std::vector<ControllerAssignment::Entry> entries() override { return entries_; }
 
-    GameCore& core() { return *match_->core; }
-    // One displayed frame: a fixed step, then the current step mode draws.
-    void frame() {
-        core().update(kStep);
-        core().render();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
-    }
-    void save(const std::string& name) {
-        std::string error;
-        EXPECT_TRUE(saveScreenshot(kOutput / name, &error)) << error;
-    }
     glm::vec3 project(const Vec3& p) const { return camera_->project(glm::vec3(p.x, p.y, p.z)); }
     static bool onScreen(const glm::vec3& s, float inset) {
         return s.x > inset && s.x < kWidth - inset && s.y > inset && s.y < kHeight - inset;
@@ -213,11 +133,6 @@ protected:
 
     int halfLength_ = 300;  // seconds of open play per half
     std::vector<ControllerAssignment::Entry> entries_;  // a computer-only match without any
-    std::unique_ptr<GlWindow> window_;
-    std::unique_ptr<HudMatch> match_;
-    std::unique_ptr<GameCamera> camera_;
-    std::unique_ptr<ShaderProgram> flat_;
-    std::unique_ptr<MatchView> view_;
 };
 
 TEST_F(MatchWindow, OpenPlayGoalFadeAndReplay) {
@@ -237,9 +152,9 @@ TEST_F(MatchWindow, OpenPlayGoalFadeAndReplay) {
     {
         const glm::vec3 ball = project(core().ballPosition());
         ASSERT_TRUE(onScreen(ball, 10.f)) << "the camera follows the ball";
-        const Patch patch(static_cast<int>(ball.x), static_cast<int>(ball.y), 3);
-        EXPECT_GT(patch.count([](const Rgb& c) { return !isGrass(c); }), 8) << "the ball at its projected place";
-        const Patch beside(static_cast<int>(ball.x) + 30, static_cast<int>(ball.y) + 30, 1);
+        const FramePixels near = patch(static_cast<int>(ball.x), static_cast<int>(ball.y), 3);
+        EXPECT_GT(near.count([](const Rgb& c) { return !isGrass(c); }), 8) << "the ball at its projected place";
+        const FramePixels beside = patch(static_cast<int>(ball.x) + 30, static_cast<int>(ball.y) + 30, 1);
         EXPECT_GT(beside.count(isGrass) + beside.count(isWhite), 0) << "the pitch around it";
     }
     {
@@ -249,8 +164,8 @@ TEST_F(MatchWindow, OpenPlayGoalFadeAndReplay) {
             const Player& p = core().teams().team(0).player(i);
             const glm::vec3 at = project(p.getPosition());
             if (!onScreen(at, 40.f) || at.y > kHeight - 100.f) continue;  // clear of the score
-            const Patch patch(static_cast<int>(at.x), static_cast<int>(at.y), 14);
-            EXPECT_GT(patch.count(isRed), 10) << "home player " << i << " at " << at.x << ", " << at.y;
+            const FramePixels near = patch(static_cast<int>(at.x), static_cast<int>(at.y), 14);
+            EXPECT_GT(near.count(isRed), 10) << "home player " << i << " at " << at.x << ", " << at.y;
             ++checked;
         }
         EXPECT_EQ(checked, 1) << "no home player on screen";
@@ -279,8 +194,8 @@ TEST_F(MatchWindow, OpenPlayGoalFadeAndReplay) {
                 }
             }
             if (!clear) continue;
-            const Patch patch(static_cast<int>(at.x), static_cast<int>(at.y), 2);
-            EXPECT_GT(patch.count([](const Rgb& px) { return px.brightness() > 150; }), 1)
+            const FramePixels near = patch(static_cast<int>(at.x), static_cast<int>(at.y), 2);
+            EXPECT_GT(near.count([](const Rgb& px) { return px.brightness() > 150; }), 1)
                 << "line at " << c.x << ", " << c.y << " (window " << at.x << ", " << at.y << ")";
             ++checked;
             break;
@@ -294,23 +209,23 @@ TEST_F(MatchWindow, OpenPlayGoalFadeAndReplay) {
     core().render();
     save("faded.png");
     {
-        const Patch world(kWidth / 2, kHeight / 2, 20);
+        const FramePixels world = patch(kWidth / 2, kHeight / 2, 20);
         EXPECT_EQ(world.count(isBlack), 41 * 41) << "the world is hidden";
         EXPECT_EQ(std::string(view_->scoreDisplay().text()), "0 : 0");
         // The HUD's capitals hang from the top line, about 22 pixels tall in their ring at
         // 720 lines: the patches below reach over them.
         const float top = view_->hudLayout().topLine();
-        const Patch homeNumber(kWidth / 2 - 40, static_cast<int>(top) - 25, 20);
+        const FramePixels homeNumber = patch(kWidth / 2 - 40, static_cast<int>(top) - 25, 20);
         EXPECT_GT(homeNumber.count(isRed), 40) << "home number in the home colour";
-        const Patch awayNumber(kWidth / 2 + 40, static_cast<int>(top) - 25, 20);
+        const FramePixels awayNumber = patch(kWidth / 2 + 40, static_cast<int>(top) - 25, 20);
         // Near-white at alpha 0.7 over black.
         EXPECT_GT(awayNumber.count([](const Rgb& c) { return c.brightness() > 140 && c.r - c.b < 10; }), 40)
             << "away number in the away colour";
-        const Patch separator(kWidth / 2, static_cast<int>(top) - 25, 20);
+        const FramePixels separator = patch(kWidth / 2, static_cast<int>(top) - 25, 20);
         EXPECT_GT(separator.count([](const Rgb& c) { return c.r > 60 && c.r < 100 && c.g > 60 && c.g < 100; }), 5);
-        const Patch clock(kWidth - 45, static_cast<int>(top) - 25, 30);
+        const FramePixels clock = patch(kWidth - 45, static_cast<int>(top) - 25, 30);
         EXPECT_GT(clock.count(isWhite), 40) << "the clock at the top right";
-        const Patch possession(140, 40, 125);
+        const FramePixels possession = patch(140, 40, 125);
         EXPECT_GT(possession.count([](const Rgb& c) { return !isBlack(c); }), 40) << "the possession text";
         EXPECT_FALSE(view_->possessionText().text().empty());
     }
@@ -320,9 +235,9 @@ TEST_F(MatchWindow, OpenPlayGoalFadeAndReplay) {
         core().setMode(core().stepModes().pauseMode());
         core().render();
         EXPECT_EQ(core().replay().recordedFrames(), recorded);
-        const Patch hud(kWidth / 2, kHeight - 60, 50);
+        const FramePixels hud = patch(kWidth / 2, kHeight - 60, 50);
         EXPECT_EQ(hud.count(isBlack), 101 * 101) << "no score while paused";
-        const Patch clock(kWidth - 45, static_cast<int>(view_->hudLayout().topLine()) - 25, 30);
+        const FramePixels clock = patch(kWidth - 45, static_cast<int>(view_->hudLayout().topLine()) - 25, 30);
         EXPECT_EQ(clock.count(isBlack), 61 * 61) << "no clock while paused";
         save("paused_faded.png");
         core().setMode(core().stepModes().matchMode());
@@ -345,7 +260,7 @@ TEST_F(MatchWindow, OpenPlayGoalFadeAndReplay) {
     {
         EXPECT_EQ(std::string(view_->scoreDisplay().text()), "1 : 0");
         // The message's first line hangs from 0.3 x height, centred.
-        const Patch message(kWidth / 2, static_cast<int>(0.3f * kHeight) - 25, 60);
+        const FramePixels message = patch(kWidth / 2, static_cast<int>(0.3f * kHeight) - 25, 60);
         EXPECT_GT(message.count([](const Rgb& c) { return c.brightness() > 215; }), 60) << "G O A L !";
     }
 
@@ -360,14 +275,14 @@ TEST_F(MatchWindow, OpenPlayGoalFadeAndReplay) {
         const Replay& replay = core().replay();
         const ReplayBar bar = ReplayBar::layout(kWidth, kHeight, 0.f, replay.playbackTime(), replay.startTime(),
                                                 replay.endTime());
-        const Patch square(static_cast<int>(bar.square.x + 7.f), static_cast<int>(bar.square.y + 7.f), 3);
+        const FramePixels square = patch(static_cast<int>(bar.square.x + 7.f), static_cast<int>(bar.square.y + 7.f), 3);
         EXPECT_EQ(square.count([](const Rgb& c) { return c.brightness() < 70 && c.g < 80; }), 49)
             << "the position square";
         // The outline's bottom edge, away from the square.
         const int edgeX = bar.square.x > kWidth / 2 ? kWidth / 4 : 3 * kWidth / 4;
-        const Patch edge(edgeX, static_cast<int>(bar.outline.y), 1);
+        const FramePixels edge = patch(edgeX, static_cast<int>(bar.outline.y), 1);
         EXPECT_GT(edge.count([](const Rgb& c) { return c.g < 80; }), 0) << "the bar outline";
-        const Patch world(kWidth / 2, kHeight / 2, 30);
+        const FramePixels world = patch(kWidth / 2, kHeight / 2, 30);
         EXPECT_GT(world.count(isGrass), 100) << "the world is drawn under the bar";
     }
     {
@@ -383,7 +298,7 @@ TEST_F(MatchWindow, OpenPlayGoalFadeAndReplay) {
             frame();
             ++samples;
             brightest = std::max(
-                brightest, Patch(markX, markY, 22).count([](const Rgb& c) { return c.brightness() > 215; }));
+                brightest, patch(markX, markY, 22).count([](const Rgb& c) { return c.brightness() > 215; }));
         }
         EXPECT_GT(brightest, 30) << "the blinking R at the top right (" << samples << " frames)";
     }
@@ -407,10 +322,10 @@ TEST_F(BreakWindow, HalfTimeSummary) {
     ASSERT_TRUE(core().isState(MatchStateId::PERIOD_END));
     save("half_time.png");
 
-    const Patch title(kWidth / 2, static_cast<int>(0.9f * kHeight) - 15, 40);
+    const FramePixels title = patch(kWidth / 2, static_cast<int>(0.9f * kHeight) - 15, 40);
     EXPECT_GT(title.count([](const Rgb& c) { return c.brightness() > 220; }), 60) << "HALF-TIME";
     // The home values, in red, left of the labels.
-    const Patch homeValues(kWidth / 2 - 260, kHeight / 2, 120);
+    const FramePixels homeValues = patch(kWidth / 2 - 260, kHeight / 2, 120);
     EXPECT_GT(homeValues.count(isRed), 60) << "home values";
 }
 

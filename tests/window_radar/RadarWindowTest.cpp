@@ -6,10 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/match/GameCore.h"
@@ -23,12 +20,9 @@
 #include "hud/HudTestSupport.h"
 #include "input/devices/VirtualPadDevice.h"
 #include "input/onscreen/OnScreenControls.h"
-#include "platform/files/Files.h"
 #include "platform/gfx/GlCheck.h"
-#include "platform/gfx/ShaderProgram.h"
-#include "platform/window/Screenshot.h"
 #include "support/FakeApplication.h"
-#include "support/GlWindow.h"
+#include "support/MatchViewWindow.h"
 #include "view/match/MatchView.h"
 #include "view/render/GameCamera.h"
 #include "view/render/RadarRenderer.h"
@@ -36,82 +30,19 @@
 namespace tv::test {
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-const std::filesystem::path kOutput = std::filesystem::path(TORVANTA_TEST_OUTPUT_DIR) / "window_radar";
-
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    int brightness() const { return std::min({r, g, b}); }
-    int difference(const Rgb& o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
-};
-
-// The whole window, read once; pixels addressed as GL counts them (y from the bottom).
-class Frame {
-public:
-    Frame() : pixels_(readFramebuffer(0, 0, kWidth, kHeight)) {}
-    Rgb at(int x, int y) const {
-        x = std::clamp(x, 0, kWidth - 1);
-        y = std::clamp(y, 0, kHeight - 1);
-        const std::uint8_t* p = &pixels_.rgba[static_cast<std::size_t>(((kHeight - 1 - y) * kWidth + x) * 4)];
-        return {p[0], p[1], p[2]};
-    }
-    Rgb at(float x, float y) const { return at(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))); }
-
-private:
-    Pixmap pixels_;
-};
-
 bool isHomeRed(const Rgb& c) { return c.r > 150 && c.g < 90 && c.b < 90; }
 
-class RadarWindow : public ::testing::Test {
+class RadarWindow : public MatchViewWindow {
 protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (DISPLAY is not set)";
-        files::setAssetsRoot(TORVANTA_ASSETS_DIR);
-        std::filesystem::create_directories(kOutput);
-        window_ = std::make_unique<GlWindow>(kWidth, kHeight);
-        ASSERT_TRUE(window_->ok()) << window_->error();
+    RadarWindow() : MatchViewWindow("window_radar") {}
 
-        match_ = std::make_unique<HudMatch>(false);
-        paintKits(*match_->away, 0xff1133ddu, 0xff111111u);  // blue: apart from the white ball dot
+    void prepare(HudMatch& match) override {
+        paintKits(*match.away, 0xff1133ddu, 0xff111111u);  // blue: apart from the white ball dot
         GameConfig::get().halfLengthSeconds = 300;
         GameConfig::get().radarSize = value(RadarSize::_20);
-        GameCore& core = *match_->core;
-        core.camera().setAspect(static_cast<float>(kWidth) / kHeight);
-        core.camera().configure(60.f, 5.f, 0.f);
-        camera_ = std::make_unique<GameCamera>(core.camera(), static_cast<float>(kWidth), static_cast<float>(kHeight));
-        flat_ = std::make_unique<ShaderProgram>(ShaderProgram::createFlatShader());
-        MatchView::Context context;
-        context.core = &core;
-        context.camera = camera_.get();
-        context.flatShader = flat_.get();
-        configure(context);
-        view_ = std::make_unique<MatchView>(context);
-        match_->attach(view_.get());
-        match_->start(entries());
     }
-    void TearDown() override {
-        view_.reset();
-        flat_.reset();
-        camera_.reset();
-        match_.reset();
-        window_.reset();
-    }
-    virtual void configure(MatchView::Context&) {}
-    virtual std::vector<ControllerAssignment::Entry> entries() { return {{&pad_, TeamSide::HOME}}; }
+    std::vector<ControllerAssignment::Entry> entries() override { return {{&pad_, TeamSide::HOME}}; }
 
-    GameCore& core() { return *match_->core; }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            core().update(kStep);
-            core().render();
-        }
-    }
-    void save(const std::string& name) {
-        std::string error;
-        EXPECT_TRUE(saveScreenshot(kOutput / name, &error)) << error;
-    }
     void waitForPlayOn() {
         frames(240);
         for (int i = 0; i < 900 && !core().isPlayOn(); ++i) frames(1);
@@ -124,7 +55,7 @@ protected:
     struct Box {
         int minX = kWidth, minY = kHeight, maxX = -1, maxY = -1, changed = 0;
     };
-    static Box difference(const Frame& a, const Frame& b, int x0, int y0, int x1, int y1) {
+    static Box difference(const FramePixels& a, const FramePixels& b, int x0, int y0, int x1, int y1) {
         Box box;
         for (int y = y0; y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) {
@@ -139,36 +70,30 @@ protected:
         return box;
     }
 
+    // The radar's own pixels in the current state: the frame with it and the same frame
+    // without it (OFF).
+    struct RadarFrames {
+        FramePixels with;
+        FramePixels without;
+    };
+    RadarFrames radarFrames() {
+        const float size = GameConfig::get().radarSize;
+        core().render();
+        FramePixels with = whole();
+        GameConfig::get().radarSize = value(RadarSize::OFF);
+        core().render();
+        FramePixels without = whole();
+        GameConfig::get().radarSize = size;
+        return {std::move(with), std::move(without)};
+    }
+
     ScriptedDevice pad_{1};
-    std::unique_ptr<GlWindow> window_;
-    std::unique_ptr<HudMatch> match_;
-    std::unique_ptr<GameCamera> camera_;
-    std::unique_ptr<ShaderProgram> flat_;
-    std::unique_ptr<MatchView> view_;
 };
-
-// The radar's own pixels in the current state: the frame with it and the same frame
-// without it (OFF).
-struct RadarFrames {
-    Frame with;
-    Frame without;
-};
-
-RadarFrames radarFrames(GameCore& core) {
-    const float size = GameConfig::get().radarSize;
-    core.render();
-    Frame with;
-    GameConfig::get().radarSize = value(RadarSize::OFF);
-    core.render();
-    Frame without;
-    GameConfig::get().radarSize = size;
-    return {with, without};
-}
 
 TEST_F(RadarWindow, TwentyPercentRadarInTheCornerWithTheHumanDotLargerAndTheBallMoving) {
     waitForPlayOn();
     ASSERT_TRUE(glCheck("live frames"));
-    const RadarFrames f = radarFrames(core());
+    const RadarFrames f = radarFrames();
     core().render();
     save("radar_20.png");
 
@@ -219,7 +144,7 @@ TEST_F(RadarWindow, TwentyPercentRadarInTheCornerWithTheHumanDotLargerAndTheBall
         frames(1);
         collectDots();
     }
-    dotFrames = radarFrames(core());
+    dotFrames = radarFrames();
     int human = -1;
     int others = 0;
     int otherDots = 0;
@@ -249,7 +174,7 @@ TEST_F(RadarWindow, TwentyPercentRadarInTheCornerWithTheHumanDotLargerAndTheBall
         ++waited;
     }
     ASSERT_GE(core().ballPosition().dist2XY(before), 100.f) << "the ball never moved 10 m";
-    const RadarFrames g = radarFrames(core());
+    const RadarFrames g = radarFrames();
     const glm::vec2 now = onRadar(core().ballPosition());
     EXPECT_GT(g.with.at(now.x, now.y).brightness(), 220) << "the ball's dot moved to " << now.x << ", " << now.y;
     EXPECT_LT(g.with.at(was.x, was.y).brightness(), 200) << "and left its old place";
@@ -262,7 +187,7 @@ TEST_F(RadarWindow, SettingChangedResizesAndTurnsTheRadarAndPauseHidesIt) {
     core().camera().setViewAngle(90.f);
     camera_->update();
     view_->settingChanged(SettingKey::RADAR_SIZE);
-    const RadarFrames f = radarFrames(core());
+    const RadarFrames f = radarFrames();
     core().render();
     save("radar_60_turned.png");
 
@@ -277,7 +202,7 @@ TEST_F(RadarWindow, SettingChangedResizesAndTurnsTheRadarAndPauseHidesIt) {
     // The pause mode draws the match but not the radar.
     core().setMode(core().stepModes().pauseMode());
     core().render();
-    const Frame paused;
+    const FramePixels paused = whole();
     core().setMode(core().stepModes().matchMode());
     EXPECT_EQ(difference(paused, f.without, 0, 300, 500, kHeight - 1).changed, 0);
 }
@@ -296,12 +221,12 @@ protected:
     // This frame with the controls, and the same frame in the pause mode, which hides them.
     RadarFrames controlFrames() {
         core().render();
-        Frame with;
+        FramePixels with = whole();
         core().setMode(core().stepModes().pauseMode());
         core().render();
-        Frame without;
+        FramePixels without = whole();
         core().setMode(core().stepModes().matchMode());
-        return {with, without};
+        return {std::move(with), std::move(without)};
     }
     // A touch point in GL pixels.
     static glm::vec2 gl(const Vec3& touch) { return {touch.x, static_cast<float>(kHeight) - touch.y}; }

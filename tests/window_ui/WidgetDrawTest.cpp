@@ -4,14 +4,20 @@
 
 #include "../ui/UiFixture.h"
 #include "menus/widgets/AnimatedLabel.h"
+#include "menus/widgets/FocusLabel.h"
 #include "menus/widgets/FooterButton.h"
 #include "menus/widgets/MenuColumn.h"
 #include "menus/widgets/MenuItem.h"
+#include "menus/widgets/OptionEntry.h"
+#include "menus/widgets/OptionsBox.h"
 #include "menus/widgets/PatchedScrollPane.h"
 #include "platform/window/Screenshot.h"
+#include "support/FramePixels.h"
 #include "support/GlWindow.h"
 #include "ui/layout/Table.h"
 #include "ui/scene/Stage.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/TextButton.h"
 
 namespace tv {
 namespace {
@@ -88,6 +94,65 @@ TEST(WidgetDraw, HexagonsFooterAndAClippedTicker) {
     // The ticker's text stays inside its 60 pixels.
     EXPECT_GT(pixel(305, 30).r, 240);
     EXPECT_NEAR(pixel(365, 30).r, 128, 3);
+    window.swap();
+}
+
+// Every widget that lays its text out like a label centres it on whole pixels, rounded
+// down. A glyph of the test font is a solid block 12 high standing 4 above the bottom of
+// its 20-high text box; in a widget 41.4 high the box's bottom would be 10.7 up, so the
+// glyph's lowest row is 14 above the widget's bottom (15 unrounded).
+TEST(WidgetDraw, LabelLikeWidgetsDrawTheirTextOnWholePixelRows) {
+    test::GlWindow window(480, 320);
+    if (!window.ok()) GTEST_SKIP() << window.error();
+    auto skin = ui::Skin::fromFile(test::writeFixtureSkin(), ui::SkinGraphics::upload);
+    ui::Stage stage(480.f, 320.f);
+
+    ui::Label label("A", *skin);
+    FocusLabel focusLabel("A", *skin, "default");
+    ui::TextButton button("A", *skin);
+    AnimatedLabel ticker("A", *skin, "default", 40.f);
+    MenuItem item("A", *skin);
+    OptionEntryOf<int> entry("x", {0}, [](const int&) { return std::string("A"); });
+    OptionsBox box(&entry, *skin);
+    struct Case {
+        const char* name;
+        ui::Actor& widget;
+        bool (*ink)(const test::Rgb&);
+    };
+    const auto white = [](const test::Rgb& c) { return c.brightness() > 220; };
+    const auto darkGrey = [](const test::Rgb& c) { return c.difference({64, 64, 64}) < 30; };
+    const auto black = [](const test::Rgb& c) { return c.r < 40 && c.g < 40 && c.b < 40; };
+    const Case cases[] = {
+        {"Label", label, white},       {"FocusLabel", focusLabel, white}, {"TextButton", button, darkGrey},
+        {"AnimatedLabel", ticker, white}, {"MenuItem", item, black},       {"OptionsBox", box, black},
+    };
+    constexpr float kBottom = 100.f, kHeight = 41.4f, kWidth = 60.f;
+    float x = 10.f;
+    for (const Case& c : cases) {
+        c.widget.setBounds(x, kBottom, kWidth, kHeight);
+        stage.addActor(c.widget);
+        x += kWidth + 10.f;
+    }
+    glClearColor(0.5f, 0.5f, 0.5f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    stage.getRoot().validate();
+    for (int i = 0; i < 60; ++i) stage.act(1.f / 60.f);  // the ticker's fade-in is over
+    stage.draw();
+    const test::FramePixels frame(480, 320);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int lowest = -1;
+        const int left = static_cast<int>(c.widget.getX());
+        for (int y = static_cast<int>(kBottom); y < static_cast<int>(kBottom + kHeight) && lowest < 0; ++y) {
+            for (int px = left; px < left + static_cast<int>(kWidth); ++px) {
+                if (c.ink(frame.at(px, y))) {
+                    lowest = y;
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(lowest, static_cast<int>(kBottom) + 14);
+    }
     window.swap();
 }
 

@@ -270,33 +270,34 @@ bool Stage::deliverToTouchFocus(InputEvent& event) {
 }
 
 bool Stage::touchDown(int screenX, int screenY, int pointer, int button) {
-    if (pointer < 0 || pointer >= kMaxPointers) return false;
-    pointerTouched_[pointer] = true;
-    if (pointer == 0) mouseSeen_ = true;
-    const Vec2f stage = movePointer(pointer, screenX, screenY);
-    updateHover(pointer, stage.x, stage.y);
-    startPointerEvent(event_, InputEventType::touchDown, stage, pointer, button);
-    return fireAtHit(event_);
+    return touch(InputEventType::touchDown, screenX, screenY, pointer, button);
 }
 
 bool Stage::touchDragged(int screenX, int screenY, int pointer) {
-    if (pointer < 0 || pointer >= kMaxPointers) return false;
-    const Vec2f stage = movePointer(pointer, screenX, screenY);
-    updateHover(pointer, stage.x, stage.y);
-    if (touchFocuses_.empty()) return false;
-    startPointerEvent(event_, InputEventType::touchDragged, stage, pointer, 0);
-    return deliverToTouchFocus(event_);
+    return touch(InputEventType::touchDragged, screenX, screenY, pointer, 0);
 }
 
 bool Stage::touchUp(int screenX, int screenY, int pointer, int button) {
+    return touch(InputEventType::touchUp, screenX, screenY, pointer, button);
+}
+
+bool Stage::touch(InputEventType type, int screenX, int screenY, int pointer, int button) {
     if (pointer < 0 || pointer >= kMaxPointers) return false;
-    pointerTouched_[pointer] = false;
+    const bool down = type == InputEventType::touchDown;
+    const bool up = type == InputEventType::touchUp;
+    if (down || up) pointerTouched_[pointer] = down;
+    if (down && pointer == 0) mouseSeen_ = true;
     const Vec2f stage = movePointer(pointer, screenX, screenY);
+    if (!up) updateHover(pointer, stage.x, stage.y);
     bool handled = false;
-    if (!touchFocuses_.empty()) {
-        startPointerEvent(event_, InputEventType::touchUp, stage, pointer, button);
+    if (down) {
+        startPointerEvent(event_, type, stage, pointer, button);
+        handled = fireAtHit(event_);
+    } else if (!touchFocuses_.empty()) {
+        startPointerEvent(event_, type, stage, pointer, button);
         handled = deliverToTouchFocus(event_);
     }
+    if (!up) return handled;
     if (pointer != 0) {
         // A lifted finger hovers over nothing.
         if (Actor* last = pointerOver_[pointer]) {

@@ -125,6 +125,9 @@ private:
     // Fires at the touchable actor under the event's point (the root when none); returns
     // whether it was handled.
     bool fireAtHit(InputEvent& event);
+    // Touch down, dragged or up: a press goes to the actor hit, drags and the release to
+    // the pointer's touch focus; the pointer hovers where it is pressed or dragged.
+    bool touch(InputEventType type, int screenX, int screenY, int pointer, int button);
     void fireHover(Actor& actor, InputEventType type, Vec2f stage, int pointer, Actor* related);
     // Fires a key event at the keyboard focus (the root when none).
     bool fireKey(InputEventType type, int keycode);

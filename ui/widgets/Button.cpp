@@ -7,18 +7,15 @@
 
 namespace tv::ui {
 
-Button::Button(const ButtonStyle& style) : style_(style) {
+Button::Button() {
     behavior_ = addListener(std::make_unique<ButtonBehavior>(*this));
     setTouchable(Touchable::enabled);
-    setBackground(style_.up);
-    setSize(getPrefWidth(), getPrefHeight());
 }
 
 Button::~Button() = default;
 
-void Button::setStyle(const ButtonStyle& style) {
-    style_ = style;
-    setBackground(style_.up);
+void Button::styleChanged() {
+    setBackground(getButtonStyle().up);
     invalidateHierarchy();
 }
 
@@ -28,26 +25,28 @@ void Button::click() {
 }
 
 Drawable* Button::currentBackground() const {
+    const ButtonStyle& style = getButtonStyle();
     switch (state()) {
         case ButtonState::disabled:
-            if (style_.disabled) return style_.disabled;
+            if (style.disabled) return style.disabled;
             break;
         case ButtonState::down:
-            if (style_.down) return style_.down;
-            if (style_.over) return style_.over;
+            if (style.down) return style.down;
+            if (style.over) return style.over;
             break;
         case ButtonState::over:
-            if (style_.over) return style_.over;
+            if (style.over) return style.over;
             break;
         case ButtonState::up:
             break;
     }
-    return style_.up;
+    return style.up;
 }
 
 float Button::getPrefWidth() {
     float width = Table::getPrefWidth();
-    for (Drawable* d : {style_.up, style_.down, style_.over, style_.disabled}) {
+    const ButtonStyle& style = getButtonStyle();
+    for (Drawable* d : {style.up, style.down, style.over, style.disabled}) {
         if (d) width = std::max(width, d->getMinWidth());
     }
     return width;
@@ -55,7 +54,8 @@ float Button::getPrefWidth() {
 
 float Button::getPrefHeight() {
     float height = Table::getPrefHeight();
-    for (Drawable* d : {style_.up, style_.down, style_.over, style_.disabled}) {
+    const ButtonStyle& style = getButtonStyle();
+    for (Drawable* d : {style.up, style.down, style.over, style.disabled}) {
         if (d) height = std::max(height, d->getMinHeight());
     }
     return height;

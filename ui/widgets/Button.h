@@ -1,7 +1,8 @@
 #pragma once
 // A table with a background by state (up, over, down, disabled from its style) and the
 // shared ButtonBehavior. Listen for clicks with a ChangeListener (or a ClickListener);
-// click() does what a click does.
+// click() does what a click does. The concrete button keeps the one copy of the style (a
+// TextButton's carries its font colours too); Button reads it through getButtonStyle.
 
 #include "ui/layout/Table.h"
 #include "ui/skin/Styles.h"
@@ -11,12 +12,9 @@ namespace tv::ui {
 
 class Button : public Table {
 public:
-    explicit Button(const ButtonStyle& style);
     ~Button() override;
 
-    void setStyle(const ButtonStyle& style);
-    const ButtonStyle& getButtonStyle() const { return style_; }
-    ButtonStyle& buttonStyle() { return style_; }
+    virtual const ButtonStyle& getButtonStyle() const = 0;
 
     void setDisabled(bool disabled) { behavior_->setDisabled(disabled); }
     bool isDisabled() const { return behavior_->isDisabled(); }
@@ -36,8 +34,12 @@ public:
     float getMinHeight() override { return getPrefHeight(); }
     void draw(SpriteBatch& batch, float parentAlpha) override;
 
+protected:
+    Button();
+    // After the style changed: the up background pads the content.
+    void styleChanged();
+
 private:
-    ButtonStyle style_;
     ButtonBehavior* behavior_ = nullptr;
 };
 

@@ -129,7 +129,8 @@ void LabelText::layout(float width, float height) {
     }
     const float d = -getDescent();
     const float box = bounds_.y + 2.f * d;
-    float boxTop = bottom + (textHeight + box) / 2.f;
+    // Centred on whole pixels, so that the glyphs are not drawn between two rows.
+    float boxTop = std::floor(bottom + (textHeight - box) / 2.f) + box;
     if (labelAlign_ & Align::top) boxTop = height - top;
     if (labelAlign_ & Align::bottom) boxTop = bottom + box;
     textX_ = x;

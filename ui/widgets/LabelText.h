@@ -5,7 +5,8 @@
 // labels). The layout is cached until the text, style, scale or size changes.
 //
 // Preferred size: text width + background left and right insets (0 wide when wrapping);
-// text height + 2 |descent| + background top and bottom insets.
+// text height + 2 |descent| + background top and bottom insets. A vertically centred block
+// is placed on whole pixels (rounded down).
 
 #include <memory>
 #include <string>

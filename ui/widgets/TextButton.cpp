@@ -12,7 +12,8 @@ LabelStyle TextButton::labelStyleOf(const TextButtonStyle& style) {
 }
 
 TextButton::TextButton(std::string_view text, const TextButtonStyle& style)
-    : Button(style), style_(style), label_(text, labelStyleOf(style)) {
+    : style_(style), label_(text, labelStyleOf(style)) {
+    styleChanged();
     label_.setAlignment(Align::center);
     add(label_).expand().fill();
     setSize(getPrefWidth(), getPrefHeight());
@@ -23,7 +24,7 @@ TextButton::TextButton(std::string_view text, const Skin& skin, std::string_view
 
 void TextButton::setStyle(const TextButtonStyle& style) {
     style_ = style;
-    Button::setStyle(style);
+    styleChanged();
     LabelStyle label = label_.getStyle();
     label.font = style.font;
     label.fontColor = style.fontColor;
@@ -51,8 +52,6 @@ std::optional<Color> TextButton::currentFontColor() const {
 void TextButton::draw(SpriteBatch& batch, float parentAlpha) {
     // The label's own style copy takes this frame's font colour; drawing it needs no layout.
     label_.style().fontColor = currentFontColor();
-    // Button keeps the background drawables of its own copy in step with ours.
-    buttonStyle() = style_;
     Button::draw(batch, parentAlpha);
 }
 

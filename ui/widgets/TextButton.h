@@ -1,7 +1,8 @@
 #pragma once
-// A button with a label. It keeps its own copy of the style and its label its own label
-// style, so one button can change its colours or background without touching others. The
-// label's colour follows the state: disabled, down, over, else the normal font colour.
+// A button with a label. It keeps its own copy of the style (the one its Button part reads
+// too) and its label its own label style, so one button can change its colours or
+// background without touching others. The label's colour follows the state: disabled,
+// down, over, else the normal font colour.
 
 #include <string_view>
 
@@ -21,6 +22,7 @@ public:
     void setStyle(const TextButtonStyle& style);
     const TextButtonStyle& getStyle() const { return style_; }
     TextButtonStyle& style() { return style_; }  // this button's own copy
+    const ButtonStyle& getButtonStyle() const override { return style_; }
     Label& getLabel() { return label_; }
     Cell& getLabelCell() { return *getCell(label_); }
     void setText(std::string_view text) { label_.setText(text); }
