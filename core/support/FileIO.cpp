@@ -90,6 +90,8 @@ TemporaryFolder::TemporaryFolder(const fs::path& target) {
             throw std::runtime_error("cannot create a temporary folder beside " + target.string() + ": " +
                                      std::strerror(errno));
         }
+        // Once moved it is an ordinary folder: the usual mode, not mkdtemp's 0700.
+        ::chmod(name.c_str(), 0755);
         UniqueFd fd(::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (fd && lockForWriting(fd.get()) && stillLinked(fd.get())) {
             path_ = name;

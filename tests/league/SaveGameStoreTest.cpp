@@ -8,6 +8,7 @@
 #include "data/league/Championship.h"
 #include "data/league/SaveGameStore.h"
 #include "league/LeagueTestSupport.h"
+#include "support/Unprivileged.h"
 
 namespace tv {
 namespace {
@@ -214,6 +215,37 @@ TEST_F(SaveGameStoreTest, ListingRemovesWhatInterruptedSavesLeftButNotWhatALiveS
     EXPECT_FALSE(fs::exists(base_ / "championships" / "3.tmp-Zz9Yy8"));
     EXPECT_TRUE(fs::is_directory(live.path()));
     EXPECT_TRUE(fs::exists(folder / "info.tmp-Ab12"));
+}
+
+TEST_F(SaveGameStoreTest, AReadOnlyDataFolderListsAndOpensItsLeaguesAndRefusesToSaveWithAMessage) {
+    makeLeague(0, 2);
+    makeLeague(1, 1);
+    fs::remove(store_->folderOf(1) / "info");  // to be rebuilt, which cannot be written
+    const auto before0 = test::readBytes(store_->folderOf(0) / "results");
+    const auto info0 = test::readBytes(store_->folderOf(0) / "info");
+    const test::ReadOnlyTree readOnly(base_);
+    test::asUnprivilegedUser([&] {
+        LogRecorder log;
+        const auto slots = store_->listSlots();
+        ASSERT_TRUE(slots[0].isUsed()) << slots[0].problem;
+        EXPECT_EQ(slots[0].matchDaysPlayed, 2);
+        ASSERT_TRUE(slots[1].isUsed()) << slots[1].problem;
+        EXPECT_EQ(slots[1].matchDaysPlayed, 1);
+        EXPECT_TRUE(log.contains("could not save the league's progress"));
+
+        std::unique_ptr<Championship> league;
+        ASSERT_NO_THROW(league = Championship::open(store_->folderOf(0)));
+        EXPECT_EQ(league->currentMatchDayIndex(), 2);
+        std::string error;
+        ASSERT_TRUE(league->recordResult(*league->userFixture(), MatchResult{2, 0}, true));
+        EXPECT_FALSE(league->finishMatchDay(&error));
+        EXPECT_EQ(error, "cannot open " + (store_->folderOf(0) / "results").string() + ": Permission denied");
+        EXPECT_FALSE(league->writeInfo(&error));
+        EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+        EXPECT_EQ(league->currentMatchDayIndex(), 3) << "the league plays on in memory";
+    });
+    EXPECT_EQ(test::readBytes(store_->folderOf(0) / "results"), before0);
+    EXPECT_EQ(test::readBytes(store_->folderOf(0) / "info"), info0);
 }
 
 TEST_F(SaveGameStoreTest, SlotsAreAddressedByNumberOnly) {
