@@ -250,8 +250,9 @@ bool Championship::recordResult(const TeamPairing& pairing, const MatchResult& r
 bool Championship::finishMatchDay(std::string* error) {
     const MatchDay& day = currentMatchDay();
     const int matchMinutes = 2 * value(settings_.matchSettings.duration);
-    // The computed results are stored in one append, so a save game never holds part of
-    // them (a crash leaves the match day as it was before or as it is after).
+    // The match day's results (the ones recordResult kept and the computed ones) are stored
+    // in one append, so a save game never holds part of a match day (a crash leaves it as it
+    // was before or as it is after).
     std::vector<const Fixture*> computed(held_.begin(), held_.end());
     held_.clear();
     for (Fixture* fixture : day.fixtures) {
