@@ -152,13 +152,19 @@ TEST_F(LeagueCrashSafety, AKilledNewLeagueIsWholeOrNotThere) {
     const auto olderLeague = contentsOf(store_->folderOf(0));
     const ChampionshipSettings chosen = chosenSettings();
 
+    // The steps of the new-league flow: the old save game goes, the league is made, then
+    // its "info" and settings are written.
+    const auto createOnce = [&] {
+        if (!store_->deleteSlot(0)) return false;
+        auto league = Championship::create(store_->folderOf(0), teams_.pointers(), 7, chosen);
+        return league->writeInfo() && league->writeSettings();
+    };
+    const auto window = test::killWindow(3, 40ms, [&] { ASSERT_TRUE(createOnce()); });
+    fs::remove_all(store_->folderOf(0));
+    for (const auto& [name, bytes] : olderLeague) test::writeBytes(store_->folderOf(0) / name, bytes);
     const auto createForever = [&] {
         for (;;) {
-            // The steps of the new-league flow: the old save game goes, the league is made,
-            // then its "info" and settings are written.
-            if (!store_->deleteSlot(0)) return 2;
-            auto league = Championship::create(store_->folderOf(0), teams_.pointers(), 7, chosen);
-            if (!league->writeInfo() || !league->writeSettings()) return 3;
+            if (!createOnce()) return 2;
         }
     };
     Counts counts;
@@ -188,7 +194,7 @@ TEST_F(LeagueCrashSafety, AKilledNewLeagueIsWholeOrNotThere) {
                 .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         }
     };
-    test::killAtRandomMoments(kKills, 20270104u, 40ms, createForever, check);
+    test::killAtRandomMoments(kKills, 20270104u, window, createForever, check);
     counts.print("creating a league", kKills);
     std::printf("[ kills    ] the slot was left as it was %d times, empty %d times, with the new league %d times\n",
                 asItWas, empty, created);
@@ -209,6 +215,16 @@ TEST_F(LeagueCrashSafety, AKilledMatchDayIsStoredWholeOrNotAtAll) {
         ASSERT_TRUE(league->writeInfo() && league->writeSettings());
     }
     const auto freshInfo = test::readBytes(folder / ChampionshipFiles::kInfo);
+    // The window spans the child's opening of the league and a few match days.
+    const auto window = test::killWindow(1, 25ms, [&] {
+        auto league = Championship::open(folder);
+        for (int day = 0; day < 4; ++day) {
+            ASSERT_TRUE(league->recordResult(*league->userFixture(), MatchResult{1, 1}, true));
+            ASSERT_TRUE(league->finishMatchDay() && league->writeInfo());
+        }
+    });
+    fs::remove(folder / ChampionshipFiles::kResults);
+    test::writeBytes(folder / ChampionshipFiles::kInfo, freshInfo);
 
     const auto playForever = [&] {
         auto league = Championship::open(folder);
@@ -244,7 +260,7 @@ TEST_F(LeagueCrashSafety, AKilledMatchDayIsStoredWholeOrNotAtAll) {
             lastDay = 0;
         }
     };
-    test::killAtRandomMoments(kKills, 20270105u, 25ms, playForever, check);
+    test::killAtRandomMoments(kKills, 20270105u, window, playForever, check);
     counts.print("saving a match day", kKills);
     std::printf("[ kills    ] %d match days were stored between the kills\n", daysStored);
     counts.expectNone();
