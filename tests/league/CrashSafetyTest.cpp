@@ -44,7 +44,7 @@ int temporariesIn(const fs::path& folder) {
     return n;
 }
 
-// What the kills left, as the issue of a player.
+// What the kills left, as a player would meet it.
 struct Counts {
     int damaged = 0;         // the slot lists as DAMAGED
     int halfStoredDays = 0;  // a match day with some results stored and some not
