@@ -1,7 +1,7 @@
 # Shared by scripts/run and scripts/test: installs the Debian packages that are missing and
 # configures and builds the game in Release into build/.
 packages=(build-essential cmake pkg-config libsdl2-dev libepoxy-dev libglm-dev libopenal-dev
-  libvorbis-dev nlohmann-json3-dev libstb-dev libfreetype-dev libexpat1-dev libgtest-dev
+  libvorbis-dev libpng-dev nlohmann-json3-dev libstb-dev libfreetype-dev libexpat1-dev libgtest-dev
   libgmock-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri fonts-dejavu-core)
 
 install_missing_packages() {

@@ -67,9 +67,10 @@ std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::pa
 std::optional<std::string> readFileText(const std::filesystem::path& path, std::string* error = nullptr);
 
 // Writes to a temporary file beside the target, flushes it to disk and renames it over the
-// target, so a crash or a failed write leaves the old file intact and no temporary file.
-// Missing parent folders are created. Returns false (error names the file and says why)
-// when anything fails.
+// target, so a crash or a failed write leaves the old file intact. A failed write leaves no
+// temporary file; what a crash left is removed by the next atomic write in that folder (or
+// by removeLeftoverTemporaries). Missing parent folders are created. Returns false (error
+// names the file and says why) when anything fails.
 bool writeFileAtomic(const std::filesystem::path& path, const void* data, std::size_t size,
                      std::string* error = nullptr);
 inline bool writeFileAtomic(const std::filesystem::path& path, std::string_view text,
@@ -80,5 +81,37 @@ inline bool writeFileAtomic(const std::filesystem::path& path, const std::vector
                             std::string* error = nullptr) {
     return writeFileAtomic(path, bytes.data(), bytes.size(), error);
 }
+
+// True for the names of the temporary files and folders beside a target: the target's name,
+// ".tmp-" and six letters or digits.
+bool isTemporaryName(std::string_view name);
+
+// Removes the temporary files and folders (isTemporaryName) that interrupted writes left
+// directly in folder. One that a live writer is still using is locked by it and kept.
+// Best effort; returns how many went.
+int removeLeftoverTemporaries(const std::filesystem::path& folder);
+
+// A new, empty folder beside target (same parent, a temporary name), where something is built
+// and then moved into place in one rename. This process holds it while the object lives: the
+// folder is removed when the object goes unless it was moved (release). A crash leaves it
+// for removeLeftoverTemporaries.
+class TemporaryFolder {
+public:
+    // Throws std::runtime_error (naming target) when the folder cannot be made.
+    explicit TemporaryFolder(const std::filesystem::path& target);
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // Renames the folder to target (absent, or an empty folder) and flushes the parent
+    // folder; false (error says why) when the rename fails, and the folder stays temporary.
+    bool moveTo(const std::filesystem::path& target, std::string* error = nullptr);
+
+private:
+    std::filesystem::path path_;
+    UniqueFd lock_;
+    bool moved_ = false;
+};
 
 }  // namespace tv

@@ -16,6 +16,7 @@ std::vector<std::uint8_t> readBuiltIn(const std::filesystem::path& path) {
     std::string error;
     std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(path, &error);
     if (!bytes) throw DatabaseError("Built-in database file " + path.string() + " cannot be read: " + error);
+    if (bytes->empty()) throw DatabaseError("Built-in database file " + path.string() + " is empty");
     return std::move(*bytes);
 }
 

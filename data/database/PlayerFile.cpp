@@ -15,7 +15,8 @@ RecordFileFormat playersFormat() {
 
 }  // namespace
 
-PlayerFile::PlayerFile(const std::filesystem::path& path) : RecordFile(path, playersFormat()) {
+PlayerFile::PlayerFile(const std::filesystem::path& path, RecordFileAccess access)
+    : RecordFile(path, playersFormat(), access) {
     static_assert(kRecordSize == info(kNewestPlayerFileVersion).recordSize);
 }
 

@@ -14,7 +14,7 @@ public:
 
     // Opens (creating when missing) a players file; throws RecordFileError when the file is
     // not a readable players file.
-    explicit PlayerFile(const std::filesystem::path& path);
+    explicit PlayerFile(const std::filesystem::path& path, RecordFileAccess access = RecordFileAccess::ReadWrite);
 
     // Fills player from record index (0 <= index < count) and sets its index. A country,
     // position or rating that no player can have is refused with RecordFileError.

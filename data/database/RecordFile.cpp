@@ -24,21 +24,29 @@ std::string systemError() { return std::strerror(errno); }
 RecordFileError::RecordFileError(Kind kind, const std::filesystem::path& file, const std::string& problem)
     : std::runtime_error(describe(file, problem)), kind_(kind), file_(file), problem_(problem) {}
 
-RecordFile::RecordFile(std::filesystem::path path, const RecordFileFormat& format)
-    : path_(std::move(path)), format_(format) {
+RecordFile::RecordFile(std::filesystem::path path, const RecordFileFormat& format, RecordFileAccess access)
+    : path_(std::move(path)), format_(format), access_(access) {
     if (format_.headerSize < 1 || format_.recordSize < 1 || format_.version < 0 || format_.version > 255 ||
         (format_.kindCode >= 0) != (format_.headerSize == 3)) {
         throw std::invalid_argument("Record file format is inconsistent.");
     }
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(path_, ec);
-    file_.reset(std::fopen(path_.c_str(), exists ? "r+b" : "w+b"));
-    if (!file_) fail(RecordFileError::Kind::Io, "cannot open for reading and writing: " + systemError());
+    if (isReadOnly()) {
+        file_.reset(std::fopen(path_.c_str(), "rb"));
+        if (!file_) fail(RecordFileError::Kind::Io, "cannot open for reading: " + systemError());
+    } else {
+        std::error_code ec;
+        const bool exists = std::filesystem::exists(path_, ec);
+        file_.reset(std::fopen(path_.c_str(), exists ? "r+b" : "w+b"));
+        if (!file_) fail(RecordFileError::Kind::Io, "cannot open for reading and writing: " + systemError());
+    }
     if (fseeko(file_.get(), 0, SEEK_END) != 0) fail(RecordFileError::Kind::Io, "cannot seek: " + systemError());
     length_ = ftello(file_.get());
     if (length_ < 0) fail(RecordFileError::Kind::Io, "cannot tell its length: " + systemError());
     streamPosition_ = length_;
 
+    if (length_ == 0 && isReadOnly()) {
+        fail(RecordFileError::Kind::BadLength, "the " + std::string(format_.kindName) + " file is empty");
+    }
     if (length_ == 0) {
         writeU8(static_cast<std::uint8_t>(format_.version));
         if (format_.kindCode >= 0) writeU16(static_cast<std::uint16_t>(format_.kindCode));
@@ -125,6 +133,7 @@ void RecordFile::readBytes(std::uint8_t* out, std::size_t size) {
 
 void RecordFile::writeBytes(const std::uint8_t* data, std::size_t size) {
     requireOpen();
+    if (isReadOnly()) fail(RecordFileError::Kind::Io, "the file is open for reading only");
     if (position_ > length_) {
         // A hole before the write would be read back as zero records nobody wrote.
         fail(RecordFileError::Kind::Io, "write at offset " + std::to_string(position_) + " past the end (" +
@@ -214,6 +223,7 @@ void RecordFile::writeU32(std::uint32_t value) {
 
 void RecordFile::flush() {
     requireOpen();
+    if (isReadOnly()) return;
     if (std::fflush(file_.get()) != 0) fail(RecordFileError::Kind::Io, "cannot flush: " + systemError());
 }
 

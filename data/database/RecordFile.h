@@ -61,6 +61,13 @@ struct RecordFileFormat {
     }
 };
 
+// How a record file is opened: files that are only read (the database, a league's teams
+// and players once made) are opened read-only, so a read-only data folder still reads.
+enum class RecordFileAccess {
+    ReadWrite,  // created when missing; an empty file gets the header
+    ReadOnly,   // must exist and hold at least the header; every write is refused
+};
+
 class RecordFile {
 public:
     RecordFile(const RecordFile&) = delete;
@@ -74,6 +81,7 @@ public:
     int recordSize() const { return format_.recordSize; }
     int count() const { return count_; }
     bool isOpen() const { return file_ != nullptr; }
+    bool isReadOnly() const { return access_ == RecordFileAccess::ReadOnly; }
 
     // Positions at headerSize + index * recordSize + offset.
     void seekRecord(int index, int offset = 0);
@@ -103,9 +111,11 @@ public:
     void close();
 
 protected:
-    // Opens path for reading and writing, creating it when missing. An empty file gets the
-    // header and count 0; otherwise the header is checked and the records counted.
-    RecordFile(std::filesystem::path path, const RecordFileFormat& format);
+    // Opens path for reading and writing, creating it when missing (ReadWrite: an empty file
+    // gets the header and count 0), or for reading only (ReadOnly: a missing or empty file
+    // is refused). The header is checked and the records counted.
+    RecordFile(std::filesystem::path path, const RecordFileFormat& format,
+               RecordFileAccess access = RecordFileAccess::ReadWrite);
 
     // Grows the count when a write appended a record.
     void setCount(int count) { count_ = count; }
@@ -120,6 +130,7 @@ private:
 
     std::filesystem::path path_;
     RecordFileFormat format_;
+    RecordFileAccess access_;
     UniqueFile file_;  // owned from the open on, so a refusal in the constructor closes it
     std::int64_t length_ = 0;    // current file length in bytes
     std::int64_t position_ = 0;  // where the next read or write happens

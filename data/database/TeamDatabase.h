@@ -16,8 +16,8 @@ class TeamDatabase {
 public:
     static constexpr std::string_view kId = "c2a5eff0-32b0-4b36-9235-fed2753abe15";
 
-    // Throws RecordFileError (naming the file and what is wrong) when either file cannot be
-    // opened or is damaged.
+    // Opens both files read-only. Throws RecordFileError (naming the file and what is wrong)
+    // when either file cannot be opened, is damaged or holds no records.
     TeamDatabase(const std::filesystem::path& teamsPath, const std::filesystem::path& playersPath);
     TeamDatabase(const TeamDatabase&) = delete;
     TeamDatabase& operator=(const TeamDatabase&) = delete;

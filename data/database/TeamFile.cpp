@@ -20,7 +20,8 @@ std::string teamLabel(int index) { return "team " + std::to_string(index) + ": "
 
 }  // namespace
 
-TeamFile::TeamFile(const std::filesystem::path& path) : RecordFile(path, teamsFormat()) {
+TeamFile::TeamFile(const std::filesystem::path& path, RecordFileAccess access)
+    : RecordFile(path, teamsFormat(), access) {
     static_assert(kRecordSize == info(kNewestTeamFileVersion).recordSize);
     static_assert(kBaseSize == baseSize(TeamRecordLayout::_0));
     load();

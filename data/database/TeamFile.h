@@ -28,7 +28,7 @@ public:
     // Opens (creating when missing) a teams file and loads every team. Throws
     // RecordFileError when the file is not a readable teams file or a record is damaged
     // (unknown country, squad size outside 11..32).
-    explicit TeamFile(const std::filesystem::path& path);
+    explicit TeamFile(const std::filesystem::path& path, RecordFileAccess access = RecordFileAccess::ReadWrite);
 
     // Every team, in index order; the records live as long as the file.
     std::vector<const TeamRecord*> teams() const;

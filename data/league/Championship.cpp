@@ -1,8 +1,10 @@
 #include "data/league/Championship.h"
 
+#include <algorithm>
 #include <set>
 #include <system_error>
 
+#include "core/support/FileIO.h"
 #include "core/support/Log.h"
 
 namespace tv {
@@ -44,7 +46,7 @@ std::unique_ptr<PlayerFile> openPlayers(const fs::path& file) {
     if (fs::file_size(file, ec) == 0 || ec) {
         throw RecordFileError(RecordFileError::Kind::BadLength, file, "the league's players file is empty");
     }
-    return std::make_unique<PlayerFile>(file);
+    return std::make_unique<PlayerFile>(file, RecordFileAccess::ReadOnly);
 }
 
 }  // namespace
@@ -75,36 +77,60 @@ std::unique_ptr<Championship> Championship::create(const fs::path& folder, const
             throw ChampionshipError(where + "the folder still holds a save game ('" + file + "')");
         }
     }
-    const bool folderExisted = fs::is_directory(folder, ec);
-    fs::create_directories(folder, ec);
-    if (ec) throw ChampionshipError(where + "cannot create the save-game folder: " + ec.message());
+    if (fs::is_directory(folder, ec)) removeLeftoverTemporaries(folder);
 
-    std::unique_ptr<PlayerFile> players;
-    std::unique_ptr<ChampionshipTeamFile> teamsFile;
+    // The league is built beside its folder and moved into place in one rename, so a crash
+    // or a failure at any moment leaves the folder as it was or holding the whole league.
+    std::optional<TemporaryFolder> staging;
     try {
-        players = std::make_unique<PlayerFile>(folder / ChampionshipFiles::kPlayers);
-        teamsFile = ChampionshipTeamFile::create(folder / ChampionshipFiles::kTeams, *players, teams, userTeamIndex);
-        return std::unique_ptr<Championship>(
-            new Championship(folder, std::move(players), std::move(teamsFile), settings, simulatorSeed, false));
-    } catch (...) {
-        // Every league file here is this call's own (none existed before): a half-made
-        // league must not be left for the slot list to show.
-        teamsFile.reset();
-        players.reset();
-        std::error_code ignored;
-        fs::remove(folder / ChampionshipFiles::kTeams, ignored);
-        fs::remove(folder / ChampionshipFiles::kPlayers, ignored);
-        if (!folderExisted) fs::remove(folder, ignored);
-        throw;
+        staging.emplace(folder);
+    } catch (const std::runtime_error& e) {
+        throw ChampionshipError(where + e.what());
     }
+    const fs::path built = staging->path();
+    {
+        PlayerFile players(built / ChampionshipFiles::kPlayers);
+        ChampionshipTeamFile::create(built / ChampionshipFiles::kTeams, players, teams, userTeamIndex);
+    }
+    std::string why;
+    if (!ChampionshipFiles(built).writeSettings(settings, &why)) throw ChampionshipError(where + why);
+    if (!staging->moveTo(folder, &why)) {
+        throw ChampionshipError(where + "cannot move the new league into its folder: " + why);
+    }
+    auto league = openFolder(folder, simulatorSeed);
+    league->settings_ = settings;
+    return league;
 }
 
-std::unique_ptr<Championship> Championship::open(const fs::path& folder, std::optional<std::uint64_t> simulatorSeed) {
+std::unique_ptr<Championship> Championship::openFolder(const fs::path& folder,
+                                                       std::optional<std::uint64_t> simulatorSeed) {
     auto players = openPlayers(folder / ChampionshipFiles::kPlayers);
     auto teamsFile = ChampionshipTeamFile::open(folder / ChampionshipFiles::kTeams, *players);
     const ChampionshipSettings settings = ChampionshipFiles(folder).readSettings();
     return std::unique_ptr<Championship>(
         new Championship(folder, std::move(players), std::move(teamsFile), settings, simulatorSeed, true));
+}
+
+std::unique_ptr<Championship> Championship::open(const fs::path& folder, std::optional<std::uint64_t> simulatorSeed) {
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) removeLeftoverTemporaries(folder);
+    auto league = openFolder(folder, simulatorSeed);
+    league->bringInfoUpToDate();
+    return league;
+}
+
+int Championship::completedMatchDays() const { return isFinished() ? format_.totalMatchDays() : currentMatchDayIndex_; }
+
+bool Championship::bringInfoUpToDate(std::string* error) const {
+    std::string why;
+    const auto info = ChampionshipFiles::readInfo(files_.path(ChampionshipFiles::kInfo), &why);
+    if (info && info->matchDaysPlayed == completedMatchDays()) return true;
+    Log::get().warn(files_.folder().string() + ": " +
+                    (info ? "\"info\" names " + std::to_string(info->matchDaysPlayed) + " match days, the results " +
+                                std::to_string(completedMatchDays())
+                          : why) +
+                    "; \"info\" is written again from the league's files");
+    return files_.writeInfo(completedMatchDays(), error, files_.lastSaved());
 }
 
 Championship::Championship(fs::path folder, std::unique_ptr<PlayerFile> players,
@@ -134,6 +160,12 @@ Championship::Championship(fs::path folder, std::unique_ptr<PlayerFile> players,
 Championship::~Championship() { close(); }
 
 void Championship::close() {
+    if (!held_.empty()) {
+        // Stored alone they would be a half-stored match day; finishMatchDay stores them.
+        Log::get().warn(files_.folder().string() + ": " + std::to_string(held_.size()) +
+                        " result(s) of an unfinished match day are not saved");
+        held_.clear();
+    }
     if (teamsFile_) teamsFile_->close();
     if (playersFile_) playersFile_->close();
 }
@@ -207,15 +239,22 @@ bool Championship::recordResult(const TeamPairing& pairing, const MatchResult& r
     applyToTable(fixture, result, +1);
     fixture.setResult(result);
     if (!persist) return true;
+    if (!isFinished() && fixture.number() / format_.fixturesPerMatchDay() == currentMatchDayIndex_) {
+        // Kept until finishMatchDay stores the whole match day in one write.
+        if (std::find(held_.begin(), held_.end(), &fixture) == held_.end()) held_.push_back(&fixture);
+        return true;
+    }
     return files_.appendResult(fixture, error);
 }
 
 bool Championship::finishMatchDay(std::string* error) {
     const MatchDay& day = currentMatchDay();
     const int matchMinutes = 2 * value(settings_.matchSettings.duration);
-    // The computed results are stored in one append, so a save game never holds part of
-    // them (a crash leaves the match day as it was before or as it is after).
-    std::vector<const Fixture*> computed;
+    // The match day's results (the ones recordResult kept and the computed ones) are stored
+    // in one append, so a save game never holds part of a match day (a crash leaves it as it
+    // was before or as it is after).
+    std::vector<const Fixture*> computed(held_.begin(), held_.end());
+    held_.clear();
     for (Fixture* fixture : day.fixtures) {
         if (fixture->hasResult()) continue;
         recordResult(*fixture, simulator_.simulate(matchMinutes, *fixture), false);
@@ -237,7 +276,7 @@ int Championship::firstIncompleteMatchDay() const {
     return static_cast<int>(days.size());
 }
 
-bool Championship::writeInfo(std::string* error) const { return files_.writeInfo(currentMatchDayIndex_, error); }
+bool Championship::writeInfo(std::string* error) const { return files_.writeInfo(completedMatchDays(), error); }
 
 bool Championship::writeSettings(std::string* error) const { return files_.writeSettings(settings_, error); }
 

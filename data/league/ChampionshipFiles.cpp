@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <algorithm>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -129,10 +131,28 @@ bool ChampionshipFiles::appendResults(const std::vector<const Fixture*>& fixture
     return true;
 }
 
-bool ChampionshipFiles::writeInfo(std::int32_t matchDaysPlayed, std::string* error) const {
-    const std::int64_t now =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
+namespace {
+std::int64_t nowMillis() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
+
+std::int64_t ChampionshipFiles::lastSaved() const {
+    std::optional<std::int64_t> newest;
+    for (const char* name : {kTeams, kPlayers, kSettings, kResults}) {
+        struct stat st {};
+        if (::stat(path(name).c_str(), &st) != 0) continue;
+        const std::int64_t millis =
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+        newest = std::max(newest.value_or(millis), millis);
+    }
+    return newest.value_or(nowMillis());
+}
+
+bool ChampionshipFiles::writeInfo(std::int32_t matchDaysPlayed, std::string* error,
+                                  std::optional<std::int64_t> savedAt) const {
+    const std::int64_t now = savedAt.value_or(nowMillis());
     std::vector<std::uint8_t> bytes;
     bytes.push_back(1);
     for (int shift = 56; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(now) >> shift));
@@ -161,10 +181,6 @@ std::optional<SaveInfo> ChampionshipFiles::readInfo(const fs::path& file, std::s
     std::uint32_t days = 0;
     for (int i = 9; i <= 12; ++i) days = (days << 8) | p[i];
     info.matchDaysPlayed = static_cast<std::int32_t>(days);
-    if (info.matchDaysPlayed < 0) {
-        setError(error, file.string() + ": negative match-day count " + std::to_string(info.matchDaysPlayed));
-        return std::nullopt;
-    }
     return info;
 }
 
@@ -178,15 +194,16 @@ bool ChampionshipFiles::writeSettings(const ChampionshipSettings& settings, std:
 
 ChampionshipSettings ChampionshipFiles::readSettings() const {
     const fs::path file = path(kSettings);
-    std::string readError;
-    const auto text = readFileText(file, &readError);
-    if (!text) {
-        Log::get().warn(readError + "; the league plays with the default settings");
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file, ec))) {
+        Log::get().warn(file.string() + " is missing; the league plays with the default settings");
         return ChampionshipSettings::createFromDefaults();
     }
+    std::string readError;
+    const auto text = readFileText(file, &readError);
+    if (!text) throw ChampionshipError("Error parsing file: " + file.string() + " (" + readError + ")");
     if (auto settings = ChampionshipSettings::fromJson(*text, file.string())) return *settings;
-    Log::get().warn(file.string() + ": the league plays with the default settings");
-    return ChampionshipSettings::createFromDefaults();
+    throw ChampionshipError("Error parsing file: " + file.string());
 }
 
 }  // namespace tv

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@
 #include "data/league/Fixture.h"
 
 namespace tv {
+
+// A league that cannot be created or opened; the message names the folder or file.
+class ChampionshipError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The content of an "info" file.
 struct SaveInfo {
@@ -49,14 +56,21 @@ public:
     // or its flush fails, none (error names the file and says why).
     [[nodiscard]] bool appendResults(const std::vector<const Fixture*>& fixtures, std::string* error = nullptr) const;
 
-    // Replaces "info": version 1, the current time, the completed match days.
-    [[nodiscard]] bool writeInfo(std::int32_t matchDaysPlayed, std::string* error = nullptr) const;
-    // nullopt (error says why) when the file is missing, short or holds a negative count.
+    // Replaces "info": version 1, the save time (savedAt, else now), the completed match days.
+    [[nodiscard]] bool writeInfo(std::int32_t matchDaysPlayed, std::string* error = nullptr,
+                                 std::optional<std::int64_t> savedAt = std::nullopt) const;
+    // nullopt (error says why) when the file is missing or short. The count is as stored:
+    // whether it fits the league is for the caller to check.
     static std::optional<SaveInfo> readInfo(const std::filesystem::path& file, std::string* error = nullptr);
+    // When the league's teams, players, settings or results last changed (milliseconds since
+    // 1970-01-01 UTC); now when none can be read.
+    std::int64_t lastSaved() const;
 
     [[nodiscard]] bool writeSettings(const ChampionshipSettings& settings, std::string* error = nullptr) const;
-    // "settings" as UTF-8; a missing or bad file, or a bad member, gives the defaults for
-    // what it lacks, with a logged warning.
+    // "settings" as UTF-8; a missing file (an old save game) gives the defaults and a bad
+    // member keeps its default, each with a logged warning. A file that cannot be read or is
+    // not a JSON object throws ChampionshipError ("Error parsing file: " and the file): the
+    // league would otherwise quietly play with other settings than the user chose.
     ChampionshipSettings readSettings() const;
 
 private:

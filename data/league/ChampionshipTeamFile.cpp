@@ -25,7 +25,8 @@ std::string teamLabel(int index) { return "team " + std::to_string(index) + ": "
 
 }  // namespace
 
-ChampionshipTeamFile::ChampionshipTeamFile(const fs::path& path) : RecordFile(path, leagueTeamsFormat()) {}
+ChampionshipTeamFile::ChampionshipTeamFile(const fs::path& path, RecordFileAccess access)
+    : RecordFile(path, leagueTeamsFormat(), access) {}
 
 std::unique_ptr<ChampionshipTeamFile> ChampionshipTeamFile::open(const fs::path& path, PlayerFile& players) {
     std::error_code ec;
@@ -37,7 +38,7 @@ std::unique_ptr<ChampionshipTeamFile> ChampionshipTeamFile::open(const fs::path&
     if (fs::file_size(path, ec) == 0 || ec) {
         throw RecordFileError(RecordFileError::Kind::BadLength, path, "the league's teams file is empty");
     }
-    std::unique_ptr<ChampionshipTeamFile> file(new ChampionshipTeamFile(path));
+    std::unique_ptr<ChampionshipTeamFile> file(new ChampionshipTeamFile(path, RecordFileAccess::ReadOnly));
     file->readAll(players);
     return file;
 }
@@ -98,7 +99,7 @@ std::unique_ptr<ChampionshipTeamFile> ChampionshipTeamFile::create(const fs::pat
         checkString(TeamRecord::kNameChars, team->name);
         checkString(TeamRecord::kNoteChars, team->note);
     }
-    std::unique_ptr<ChampionshipTeamFile> file(new ChampionshipTeamFile(path));
+    std::unique_ptr<ChampionshipTeamFile> file(new ChampionshipTeamFile(path, RecordFileAccess::ReadWrite));
 
     // A player who is in two chosen teams is copied twice; the later copy is the one used.
     std::map<int, const PlayerRecord*> copies;

@@ -24,7 +24,8 @@ public:
     static constexpr std::uint32_t kUserTeamFlag = 1;
     static constexpr std::uint16_t kEmptySlot = 0xFFFF;
 
-    // Opens an existing league teams file and reads every team, its squad from players.
+    // Opens an existing league teams file read-only and reads every team, its squad from
+    // players.
     // Throws RecordFileError when the file is missing, empty or damaged (a squad outside
     // 11..32 players or naming a player players does not have).
     static std::unique_ptr<ChampionshipTeamFile> open(const std::filesystem::path& path, PlayerFile& players);
@@ -46,7 +47,7 @@ public:
     std::vector<LeagueTeam*> teams() const;
 
 private:
-    explicit ChampionshipTeamFile(const std::filesystem::path& path);
+    ChampionshipTeamFile(const std::filesystem::path& path, RecordFileAccess access);
     void readAll(PlayerFile& players);
 
     std::vector<std::unique_ptr<LeagueTeam>> teams_;  // by index

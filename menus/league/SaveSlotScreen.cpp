@@ -56,7 +56,9 @@ std::string SaveSlotScreen::formatSaveTime(std::int64_t millis) {
 std::string SaveSlotScreen::slotText(const SaveGameSlot& slot) {
     switch (slot.state) {
         case SaveGameSlot::State::USED:
-            return formatSaveTime(slot.savedAt) + " \u2022 " + T::ordinal(slot.matchDaysPlayed + 1) + " Match Day";
+            // A finished league has no next match day to name.
+            return formatSaveTime(slot.savedAt) + " \u2022 " +
+                   (slot.isFinished() ? std::string(kFinishedText) : T::ordinal(slot.matchDaysPlayed + 1) + " Match Day");
         case SaveGameSlot::State::DAMAGED: return kDamagedText;
         case SaveGameSlot::State::EMPTY: break;
     }

@@ -26,6 +26,7 @@ public:
     static constexpr const char* kTitle = "LEAGUE \u00bb SELECT SAVE GAME SLOT";
     static constexpr const char* kEmptyText = "- START NEW GAME -";
     static constexpr const char* kDamagedText = "- DAMAGED SAVE GAME -";
+    static constexpr const char* kFinishedText = "FINISHED";
     static constexpr const char* kDeleteHelp = "DELETES the save game. Use this to start a new game in the given slot.";
 
     explicit SaveSlotScreen(MenuManager& manager);

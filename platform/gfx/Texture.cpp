@@ -8,10 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include <stb_image.h>
-
 #include "core/support/FileIO.h"
 #include "platform/files/Files.h"
+#include "platform/gfx/PngDecoder.h"
 
 namespace tv {
 
@@ -27,19 +26,12 @@ std::optional<Pixmap> decodeImage(std::span<const std::uint8_t> bytes, std::stri
         if (error) *error = "not an image";
         return std::nullopt;
     }
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
-    if (!pixels) {
-        if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "cannot decode";
-        return std::nullopt;
-    }
+    std::optional<DecodedPng> decoded = decodePng(bytes, error);
+    if (!decoded) return std::nullopt;
     Pixmap image;
-    image.width = width;
-    image.height = height;
-    image.rgba.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    stbi_image_free(pixels);
+    image.width = decoded->width;
+    image.height = decoded->height;
+    image.rgba = std::move(decoded->rgba);
     return image;
 }
 

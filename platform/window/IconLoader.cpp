@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include <stb_image.h>  // compiled once in StbImpl.cpp
+#include "platform/gfx/PngDecoder.h"
 
 namespace tv {
 
@@ -15,20 +15,16 @@ std::optional<IconImage> loadIconImage(const std::filesystem::path& path, std::s
         if (error) *error = "not an image: " + path.string();
         return std::nullopt;
     }
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &width, &height,
-                                            &channels, 4);
-    if (!pixels) {
-        if (error) *error = "cannot decode " + path.string() + ": " + stbi_failure_reason();
+    std::string why;
+    std::optional<DecodedPng> decoded = decodePng(*bytes, &why);
+    if (!decoded) {
+        if (error) *error = "cannot decode " + path.string() + ": " + why;
         return std::nullopt;
     }
     IconImage image;
-    image.width = width;
-    image.height = height;
-    image.rgba.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    stbi_image_free(pixels);
+    image.width = decoded->width;
+    image.height = decoded->height;
+    image.rgba = std::move(decoded->rgba);
     return image;
 }
 

@@ -131,5 +131,52 @@ TEST_F(FileIOTest, ReadFailuresAreReportedNotThrown) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST_F(FileIOTest, WhatKilledWritesLeftGoesWithTheNextWriteButNotWhatALiveWriterHolds) {
+    for (const auto& [name, temporary] : std::vector<std::pair<std::string, bool>>{
+             {"info.tmp-Ab12Cd", true}, {"0.tmp-zzzzzz", true}, {"info.tmp-Ab12C", false},
+             {"info.tmp-Ab12Cd.x", false}, {".tmp-Ab12Cd", false}, {"info.tmp-Ab_2Cd", false}}) {
+        EXPECT_EQ(isTemporaryName(name), temporary) << name;
+    }
+    // A killed write of "info", a killed build of a folder, and a leftover that is a link to
+    // a file outside, which must survive.
+    std::ofstream(dir_ / "info.tmp-Ab12Cd") << "half";
+    fs::create_directories(dir_ / "0.tmp-Qq1Ww2" / "inner");
+    std::ofstream(dir_ / "0.tmp-Qq1Ww2" / "inner" / "teams") << "half";
+    const fs::path outside = dir_.parent_path() / (dir_.filename().string() + "-outside");
+    std::ofstream(outside) << "keep";
+    fs::create_symlink(outside, dir_ / "link.tmp-Ee3Rr4");
+    // A folder being built right now by this process.
+    const TemporaryFolder live(dir_ / "1");
+    EXPECT_TRUE(isTemporaryName(live.path().filename().string()));
+
+    ASSERT_TRUE(writeFileAtomic(dir_ / "info", std::string_view("whole")));
+    EXPECT_EQ(entries(), (std::vector<std::string>{live.path().filename().string(), "info"}));
+    EXPECT_EQ(readFileText(outside), "keep");
+    fs::remove(outside);
+}
+
+TEST_F(FileIOTest, ATemporaryFolderIsMovedIntoPlaceWholeOrRemoved) {
+    {
+        TemporaryFolder building(dir_ / "0");
+        std::ofstream(building.path() / "teams") << "t";
+        std::ofstream(building.path() / "players") << "p";
+        fs::create_directories(dir_ / "0");  // an empty slot folder is replaced
+        std::string error;
+        ASSERT_TRUE(building.moveTo(dir_ / "0", &error)) << error;
+    }
+    EXPECT_EQ(readFileText(dir_ / "0" / "teams"), "t");
+    EXPECT_EQ(fs::status(dir_ / "0").permissions() & fs::perms::others_read, fs::perms::others_read);
+    {
+        // One that is not moved (its build failed) goes with its content.
+        TemporaryFolder failed(dir_ / "1");
+        std::ofstream(failed.path() / "teams") << "t";
+        // A folder that holds something is never replaced.
+        std::string error;
+        EXPECT_FALSE(failed.moveTo(dir_ / "0", &error));
+        EXPECT_NE(error.find((dir_ / "0").string()), std::string::npos) << error;
+    }
+    EXPECT_EQ(entries(), std::vector<std::string>{"0"});
+}
+
 }  // namespace
 }  // namespace tv

@@ -6,6 +6,7 @@
 #include "DataTestFiles.h"
 #include "core/records/SquadTeam.h"
 #include "data/database/DatabaseBootstrap.h"
+#include "support/Unprivileged.h"
 
 namespace tv {
 namespace {
@@ -126,6 +127,51 @@ TEST_F(DatabaseBootstrapTest, ADamagedBuiltInDatabaseIsCopiedOnceMoreThenRefused
         EXPECT_NE(message.find(working_.teams.string()), std::string::npos) << message;
         EXPECT_NE(message.find("squad size 10"), std::string::npos) << message;
     }
+    expectCopies();
+}
+
+TEST_F(DatabaseBootstrapTest, AFileWithoutRecordsIsRefusedWithItsName) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> teams;  // the built-in teams file
+        std::string file;                 // the file the message names
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"empty", {}, builtIn_.teams.string(), "is empty"},
+        {"a header and no teams", {2, 0, 0}, working_.teams.string(), "holds no teams"},
+    };
+    for (const Case& c : cases) {
+        writeBytes(builtIn_.teams, c.teams);
+        try {
+            run();
+            ADD_FAILURE() << c.what << ": a database without teams was opened";
+        } catch (const DatabaseError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.file), std::string::npos) << message;
+            EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        }
+    }
+}
+
+TEST_F(DatabaseBootstrapTest, AReadOnlyDataFolderStillOpensTheDatabase) {
+    run().reset();
+    const test::ReadOnlyTree readOnly(working_.teams.parent_path());
+    test::asUnprivilegedUser([&] {
+        std::unique_ptr<TeamDatabase> db;
+        ASSERT_NO_THROW(db = run());
+        EXPECT_EQ(db->teamFile().count(), 1);
+        EXPECT_TRUE(db->teamFile().isReadOnly());
+        // Only reading was asked for: a write is refused and changes nothing.
+        TeamRecord team = *db->teamFile().team(0);
+        team.name = "Renamed";
+        try {
+            db->teamFile().writeTeam(team);
+            ADD_FAILURE() << "a write to a read-only teams file";
+        } catch (const RecordFileError& e) {
+            EXPECT_EQ(std::string(e.what()), working_.teams.string() + ": the file is open for reading only");
+        }
+    });
     expectCopies();
 }
 

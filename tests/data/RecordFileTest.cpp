@@ -101,6 +101,25 @@ TEST(RecordFile, NewFilesGetTheNewestHeader) {
     EXPECT_EQ(bytesOf(dir / "players"), (std::vector<std::uint8_t>{2, 0, 1}));
 }
 
+TEST(RecordFile, OpenedReadOnlyAMissingOrEmptyFileIsRefusedAndLeftAsItWas) {
+    const auto dir = freshDir();
+    try {
+        TeamFile teams(dir / "teams", RecordFileAccess::ReadOnly);
+        ADD_FAILURE() << "a missing file opened";
+    } catch (const RecordFileError& e) {
+        EXPECT_EQ(e.kind(), RecordFileError::Kind::Io);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "teams"));
+    writeBytes(dir / "players", {});
+    try {
+        PlayerFile players(dir / "players", RecordFileAccess::ReadOnly);
+        ADD_FAILURE() << "an empty file opened";
+    } catch (const RecordFileError& e) {
+        EXPECT_EQ(std::string(e.what()), (dir / "players").string() + ": the players file is empty");
+    }
+    EXPECT_EQ(bytesOf(dir / "players"), std::vector<std::uint8_t>{});
+}
+
 TEST(RecordFile, TeamRecordGoldenBytes) {
     const auto dir = freshDir();
     {

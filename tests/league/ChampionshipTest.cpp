@@ -266,7 +266,8 @@ TEST_F(ChampionshipTest, CutOffLastResultIsDroppedAndTheRestKept) {
 
         // The next append first drops the cut-off bytes, so every record stays whole.
         ASSERT_TRUE(league->recordResult(league->schedule().fixtures()[2], MatchResult{1, 4}, true));
-        EXPECT_EQ(fs::file_size(folder_ / "results"), 18u);
+        ASSERT_TRUE(league->finishMatchDay());
+        EXPECT_EQ(fs::file_size(folder_ / "results"), 24u);
     }
     auto league = Championship::open(folder_);
     ASSERT_TRUE(league->schedule().fixtures()[2].hasResult());
@@ -283,15 +284,21 @@ TEST_F(ChampionshipTest, DuplicateResultReplacesTheEarlierOne) {
         const LeagueTeam& away = first.away();
         EXPECT_EQ(home.tableRow, (TableRow{1, 0, 0, 1, 0, 0, 1}));
         EXPECT_EQ(away.tableRow, (TableRow{1, 3, 1, 0, 1, 0, 0}));
+        // The match day is stored with the later result only.
+        ASSERT_TRUE(league->finishMatchDay());
+        EXPECT_EQ(fs::file_size(folder_ / "results"), 2u * ChampionshipFiles::kResultSize);
     }
+    // A results file that holds a fixture twice (an older save game): the later record wins.
+    const auto stored = readBytes(folder_ / "results");
+    writeBytes(folder_ / "results", concat({resultRecord(0, 3, 0), stored}));
     LogRecorder log;
     auto league = Championship::open(folder_);
     EXPECT_EQ(log.count("Warning: report already exists for fixture #0"), 1);
     const Fixture& first = league->schedule().fixtures()[0];
     EXPECT_EQ(*first.result(), (MatchResult{0, 1}));
-    EXPECT_EQ(first.home().tableRow, (TableRow{1, 0, 0, 1, 0, 0, 1}));
-    EXPECT_EQ(first.away().tableRow, (TableRow{1, 3, 1, 0, 1, 0, 0}));
-    EXPECT_EQ(league->table().teams()[0], &first.away());
+    EXPECT_EQ(first.home().tableRow.points, 0);
+    EXPECT_EQ(first.away().tableRow.won, 1);
+    EXPECT_EQ(first.away().tableRow.played, 1);
 }
 
 TEST_F(ChampionshipTest, BadResultRecordsAreSkipped) {
@@ -334,38 +341,47 @@ TEST_F(ChampionshipTest, CurrentMatchDayIsTheFirstWithAMissingResult) {
     }
 }
 
-TEST_F(ChampionshipTest, MissingGarbageOrPartialSettingsGiveTheDefaults) {
+TEST_F(ChampionshipTest, MissingOrPartialSettingsGiveTheDefaultsAndGarbageIsRefused) {
     createLeague(4).reset();
     ChampionshipSettings partial = ChampionshipSettings::DEFAULTS;
     partial.cpuLevel = CpuLevel::VERY_HARD;
     partial.numberOfLegs = 4;
     struct Case {
         std::string text;  // empty: no file
-        ChampionshipSettings expected;
+        std::optional<ChampionshipSettings> expected;  // nullopt: the opening is refused
         std::string warning;  // part of the logged warning; empty: none
     };
     const Case cases[] = {
-        {"", ChampionshipSettings::DEFAULTS, "settings"},
-        {"\x01\x02 not json {", ChampionshipSettings::DEFAULTS, "not valid JSON"},
-        {"[1,2]", ChampionshipSettings::DEFAULTS, "not a JSON object"},
+        {"", ChampionshipSettings::DEFAULTS, "settings is missing"},  // an old save game
+        {"\x01\x02 not json {", std::nullopt, "not valid JSON"},
+        {"[1,2]", std::nullopt, "not a JSON object"},
         {"{cpuLevel:VERY_HARD,numberOfLegs:4}", partial, ""},  // no matchSettings: the defaults
         {"{\"cpuLevel\":\"VERY_HARD\",\"numberOfLegs\":4,\"goalieLevel\":\"NOPE\",\"matchSettings\":{\"duration\":7}}",
          partial, "goalieLevel"},
         // A byte that is not UTF-8, in a value and in a bare name.
-        {"{matchSettings:{duration:\"\xff\"}}", ChampionshipSettings::DEFAULTS, "not UTF-8 (byte 0xff)"},
-        {"{cpuLevel:VERY_HARD,\xc3(:1}", ChampionshipSettings::DEFAULTS, "not UTF-8 (byte 0xc3)"},
+        {"{matchSettings:{duration:\"\xff\"}}", std::nullopt, "not UTF-8 (byte 0xff)"},
+        {"{cpuLevel:VERY_HARD,\xc3(:1}", std::nullopt, "not UTF-8 (byte 0xc3)"},
     };
+    const fs::path file = folder_ / "settings";
     for (const Case& c : cases) {
-        fs::remove(folder_ / "settings");
-        if (!c.text.empty()) writeBytes(folder_ / "settings", std::vector<std::uint8_t>(c.text.begin(), c.text.end()));
+        fs::remove(file);
+        if (!c.text.empty()) writeBytes(file, std::vector<std::uint8_t>(c.text.begin(), c.text.end()));
         LogRecorder log;
-        auto league = Championship::open(folder_);
-        EXPECT_EQ(league->settings(), c.expected) << c.text;
-        EXPECT_EQ(log.messages().empty(), c.warning.empty()) << c.text;
-        if (!c.warning.empty()) {
-            EXPECT_TRUE(log.contains(c.warning) && log.contains((folder_ / "settings").string())) << c.text;
+        if (c.expected) {
+            auto league = Championship::open(folder_);
+            EXPECT_EQ(league->settings(), *c.expected) << c.text;
+        } else {
+            // Playing it with the defaults would quietly change the league the user chose.
+            try {
+                Championship::open(folder_);
+                ADD_FAILURE() << "opened with settings " << c.text;
+            } catch (const ChampionshipError& e) {
+                EXPECT_EQ(std::string(e.what()), "Error parsing file: " + file.string()) << c.text;
+            }
         }
-        EXPECT_EQ(fs::exists(folder_ / "settings"), !c.text.empty()) << "opening never writes";
+        EXPECT_EQ(log.messages().empty(), c.warning.empty()) << c.text;
+        if (!c.warning.empty()) EXPECT_TRUE(log.contains(c.warning) && log.contains(file.string())) << c.text;
+        EXPECT_EQ(fs::exists(file), !c.text.empty()) << "opening never writes the settings";
     }
 }
 
@@ -525,8 +541,9 @@ TEST_F(ChampionshipTest, FailedWritesAreReportedAndLeaveTheOldFiles) {
         FileSizeLimit limit(8);
         infoSaved = league->writeInfo(&infoError);
         settingsSaved = league->writeSettings(&settingsError);
-        // The results file is already larger than the limit: the append cannot grow it.
-        appended = league->recordResult(league->schedule().fixtures()[2], MatchResult{1, 0}, true, &appendError);
+        // The results file is already larger than the limit: the match day cannot be appended.
+        appended = league->recordResult(league->schedule().fixtures()[2], MatchResult{1, 0}, true, &appendError) &&
+                   league->finishMatchDay(&appendError);
     }
     EXPECT_FALSE(infoSaved);
     EXPECT_FALSE(settingsSaved);

@@ -4,13 +4,21 @@
 
 #include "league_menus/LeagueMenusFixture.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <future>
+#include <string_view>
 #include <thread>
+
+#include "core/support/FileIO.h"
 
 #include "data/league/ChampionshipFiles.h"
 #include "menus/league/LeagueHubScreen.h"
+#include "menus/league/LeagueScreens.h"
+#include "menus/league/LeagueSettingsScreen.h"
 #include "menus/league/NewLeagueFlow.h"
+#include "menus/screens/TeamSelectScreen.h"
 #include "menus/league/SaveSlotScreen.h"
 #include "menus/league/WaitScreen.h"
 #include "menus/screens/ConfirmScreen.h"
@@ -42,8 +50,25 @@ TEST(SaveSlotTexts, EmptyUsedAndDamagedSlotsReadAsTheirState) {
     EXPECT_EQ(SaveSlotScreen::slotText(slot), "2026-12-31 12:26 \u2022 4th Match Day");
     slot.matchDaysPlayed = 0;
     EXPECT_EQ(SaveSlotScreen::slotText(slot), "2026-12-31 12:26 \u2022 1st Match Day");
+    // A finished league names no match day after its last; one before the end still does.
+    slot.totalMatchDays = 38;
+    slot.matchDaysPlayed = 38;
+    EXPECT_EQ(SaveSlotScreen::slotText(slot), "2026-12-31 12:26 \u2022 FINISHED");
+    slot.matchDaysPlayed = 37;
+    EXPECT_EQ(SaveSlotScreen::slotText(slot), "2026-12-31 12:26 \u2022 38th Match Day");
     slot.state = SaveGameSlot::State::DAMAGED;
     EXPECT_EQ(SaveSlotScreen::slotText(slot), "- DAMAGED SAVE GAME -");
+}
+
+TEST_F(SaveSlotScreenTest, AFinishedLeaguesSlotSaysItIsFinished) {
+    saveLeague(2, 4, 0, 6);
+    saveLeague(3, 4, 0, 5);
+    showSlots();
+    const std::string finished = slots().slotButton(2).getText();
+    EXPECT_NE(finished.find(" \u2022 FINISHED"), std::string::npos) << finished;
+    EXPECT_EQ(finished.find("Match Day"), std::string::npos) << finished;
+    const std::string last = slots().slotButton(3).getText();
+    EXPECT_NE(last.find(" \u2022 6th Match Day"), std::string::npos) << last;
 }
 
 TEST_F(SaveSlotScreenTest, ListsFiveSlotsWithADeleteButtonOnlyWhereThereIsASaveGame) {
@@ -221,6 +246,29 @@ TEST_F(SaveSlotScreenTest, TheWaitScreenRunsWhileItsJobDoesAndNoLonger) {
     EXPECT_FALSE(wait.running());
 }
 
+TEST_F(SaveSlotScreenTest, ALeagueWhoseSettingsAreNotJsonIsNotOpenedButReportedAndTheListComesBack) {
+    saveLeague(0, 4, 0, 1);
+    const std::filesystem::path settings = folder(0) / ChampionshipFiles::kSettings;
+    std::ofstream(settings, std::ios::trunc) << "{matchSettings:{duration:_2X3";
+    showSlots();
+    ASSERT_TRUE(slots().slots()[0].isUsed());
+    test::LogRecorder log;
+    slots().choose(0);
+    settle();
+    finishJob();
+    MessageScreen& message = menus().screens().message();
+    ASSERT_EQ(current(), &message);
+    EXPECT_EQ(message.text().rfind("INTERNAL ERROR\n\nSorry, could not load the save game in slot 1: "
+                                   "Error parsing file: " + settings.string(), 0),
+              0u)
+        << message.text();
+    EXPECT_EQ(menus().championship(), nullptr) << "opened with the default settings";
+    message.messageOkAction().perform();
+    settle();
+    EXPECT_EQ(current(), &slots());
+    EXPECT_TRUE(slots().slots()[0].isUsed()) << "the save game is kept for the player to decide";
+}
+
 TEST_F(SaveSlotScreenTest, TheMenusWaitForARunningJobBeforeTheyGo) {
     saveLeague(1, 24, 5, 0);
     showSlots();
@@ -230,6 +278,52 @@ TEST_F(SaveSlotScreenTest, TheMenusWaitForARunningJobBeforeTheyGo) {
     // Gone while the worker may still open the league: joined, its hand-back never runs.
     manager_.reset();
     EXPECT_EQ(app_->window.runPostedTasks(), 1);
+}
+
+// The rename of one atomic write fails: the file named by failingTarget cannot be saved.
+std::string failingTarget;
+int renameAllBut(const char* from, const char* to) {
+    if (std::string_view(to).ends_with("/" + failingTarget)) {
+        errno = EIO;
+        return -1;
+    }
+    return ::rename(from, to);
+}
+
+TEST_F(SaveSlotScreenTest, ANewLeagueWhoseSettingsOrInfoCannotBeWrittenLeavesTheSlotAsItWas) {
+    for (const char* file : {"settings", "info"}) {
+        SCOPED_TRACE(file);
+        showSlots();
+        slots().choose(2);
+        settle();
+        ASSERT_EQ(current(), &menus().screens().teamSelect());
+        stage().padButtonPressed(PadButton::A);
+        settle();
+        ASSERT_EQ(current(), &league().settings());
+        const FileSyncCalls saved = fileSyncCalls();
+        failingTarget = file;
+        fileSyncCalls().rename = renameAllBut;
+        stage().padButtonPressed(PadButton::A);
+        settle();
+        ASSERT_EQ(current(), &league().wait());
+        finishJob();
+        fileSyncCalls() = saved;
+
+        MessageScreen& message = menus().screens().message();
+        ASSERT_EQ(current(), &message);
+        EXPECT_EQ(message.text().rfind(NewLeagueFlow::kCreateFailedText, 0), 0u) << message.text();
+        EXPECT_EQ(menus().championship(), nullptr);
+        message.messageOkAction().perform();
+        settle();
+        ASSERT_EQ(current(), &slots());
+        // The teams and players were written, yet the slot is empty as before, not damaged,
+        // and nothing of the attempt is left beside it.
+        EXPECT_EQ(slots().slots()[2].state, SaveGameSlot::State::EMPTY);
+        EXPECT_EQ(slots().slotButton(2).getText(), "- START NEW GAME -");
+        for (const auto& entry : std::filesystem::directory_iterator(folder(2).parent_path())) {
+            ADD_FAILURE() << "left behind: " << entry.path();
+        }
+    }
 }
 
 }  // namespace
