@@ -60,19 +60,13 @@ std::string LeagueOverScreen::messageFor(int position) {
 
 void LeagueOverScreen::show(MenuStage& stage, const std::any&) {
     const std::optional<Color> tint = trophyTint(position_);
-    drawable_.reset();
-    texture_.reset();
+    picture_.reset();
     if (tint && stage.getSkin().hasGraphics()) {
         std::string error;
-        if (std::optional<Pixmap> picture = loadImageAsset(kTrophy, &error)) {
-            texture_ = std::make_unique<Texture>(*picture);
-            texture_->setFilter(TextureFilter::Linear, TextureFilter::Linear);
-            drawable_ = std::make_unique<ui::TextureDrawable>(*texture_);
-        } else {
-            Log::get().warn("The trophy cannot be shown: " + error);
-        }
+        picture_ = manager().getResources().picture(kTrophy, &error);
+        if (!picture_) Log::get().warn("The trophy cannot be shown: " + error);
     }
-    image_.setDrawable(drawable_.get());
+    image_.setDrawable(picture_.get());
     baseTint_ = tint.value_or(Color{1.f, 1.f, 1.f, 1.f});
     currentTint_ = baseTint_;
     message_.setText(messageFor(position_));
@@ -126,8 +120,7 @@ void LeagueOverScreen::shimmer() {
 void LeagueOverScreen::hide() {
     image_.clearActions();
     image_.setDrawable(nullptr);
-    drawable_.reset();
-    texture_.reset();
+    picture_.reset();
     stack_.clearChildren();
     trophyTable_.clear();
     celebrating_ = false;

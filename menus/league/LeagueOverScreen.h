@@ -18,7 +18,6 @@
 namespace tv {
 
 class CelebrationEffect;
-class Texture;
 namespace ui {
 class TextureDrawable;
 }
@@ -71,8 +70,7 @@ private:
     ui::Table trophyTable_;
     ui::Image image_;
     ui::Label message_;
-    std::unique_ptr<Texture> texture_;
-    std::unique_ptr<ui::TextureDrawable> drawable_;
+    std::shared_ptr<ui::TextureDrawable> picture_;
     std::unique_ptr<CelebrationEffect> celebration_;
     bool celebrating_ = false;
     OkAction ok_{*this};

@@ -93,7 +93,8 @@ void SpriteBatch::end() {
     lastTexture_ = nullptr;
     drawing_ = false;
     glDepthMask(GL_TRUE);
-    if (blending_) glDisable(GL_BLEND);
+    if (blending_ || blendingApplied_) glDisable(GL_BLEND);
+    blendingApplied_ = false;
 }
 
 void SpriteBatch::setupMatrices() {
@@ -129,12 +130,13 @@ void SpriteBatch::flush() {
         glVertexAttribPointer(static_cast<GLuint>(texCoord), 2, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(offsetof(SpriteVertex, u)));
     }
-    if (blending_) {
+    if (queuedBlending_) {
         glEnable(GL_BLEND);
         if (blendSrc_ != 0) glBlendFunc(blendSrc_, blendDst_);
     } else {
         glDisable(GL_BLEND);
     }
+    blendingApplied_ = queuedBlending_;
     glDrawElements(GL_TRIANGLES, vertexCount_ / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
     if (position >= 0) glDisableVertexAttribArray(static_cast<GLuint>(position));
     if (colour >= 0) glDisableVertexAttribArray(static_cast<GLuint>(colour));
@@ -160,7 +162,8 @@ void SpriteBatch::switchTexture(const Texture& texture) {
 }
 
 void SpriteBatch::putQuad(const SpriteVertex& a, const SpriteVertex& b, const SpriteVertex& c, const SpriteVertex& d) {
-    if (vertexCount_ + 4 > maxVertices_) flush();
+    if (vertexCount_ + 4 > maxVertices_ || (vertexCount_ > 0 && queuedBlending_ != blending_)) flush();
+    if (vertexCount_ == 0) queuedBlending_ = blending_;
     SpriteVertex* out = vertices_.data() + vertexCount_;
     out[0] = a;
     out[1] = b;
@@ -252,17 +255,14 @@ void SpriteBatch::setTransformMatrix(const glm::mat4& transform) {
     if (drawing_) setupMatrices();
 }
 
-void SpriteBatch::enableBlending() {
-    if (blending_) return;
-    flush();
-    blending_ = true;
-}
+// The quads already queued keep the state they were drawn with; the batch flushes when the
+// next quad's differs, so that switching to and fro between runs of the same state costs
+// nothing.
+void SpriteBatch::enableBlending() { blending_ = true; }
 
-void SpriteBatch::disableBlending() {
-    if (!blending_) return;
-    flush();
-    blending_ = false;
-}
+void SpriteBatch::disableBlending() { blending_ = false; }
+
+bool SpriteBatch::drawsOpaque(bool opaque) const { return opaque && colour_.a >= 1.f; }
 
 void SpriteBatch::setBlendFunction(unsigned source, unsigned destination) {
     if (blendSrc_ == source && blendDst_ == destination) return;

@@ -71,9 +71,14 @@ public:
     const glm::mat4& projectionMatrix() const { return projection_; }
     const glm::mat4& transformMatrix() const { return transform_; }
 
+    // Applies to the quads drawn from now on.
     void enableBlending();
     void disableBlending();
     bool isBlendingEnabled() const { return blending_; }
+    // Whether a picture that covers all it is drawn over (opaque) stays so in the current
+    // colour: blending would then change nothing, and a software renderer fills such quads
+    // several times faster without it.
+    bool drawsOpaque(bool opaque) const;
     // GL blend factors (GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, ...).
     void setBlendFunction(unsigned source, unsigned destination);
     unsigned blendSource() const { return blendSrc_; }
@@ -104,7 +109,9 @@ private:
     Color colour_{1.f, 1.f, 1.f, 1.f};
     std::uint32_t packedColour_ = 0xffffffffu;
     bool drawing_ = false;
-    bool blending_ = true;
+    bool blending_ = true;         // for the next quad
+    bool queuedBlending_ = true;   // of the quads in the buffer
+    bool blendingApplied_ = false; // GL_BLEND as the last flush left it
     unsigned blendSrc_ = 0;
     unsigned blendDst_ = 0;
     int renderCalls_ = 0;
