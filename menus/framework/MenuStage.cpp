@@ -69,7 +69,7 @@ public:
         setMinWidth(picture->getMinWidth());
         setMinHeight(picture->getMinHeight());
     }
-    void setContentCover(const ui::Image* image) { contentCover_ = image; }
+    void setContentCovers(std::vector<const ui::Actor*> covers) { contentCovers_ = std::move(covers); }
 
     void draw(SpriteBatch& batch, float x, float y, float width, float height) override {
         if (!picture_) return;
@@ -77,7 +77,10 @@ public:
         std::array<Piece, kMaxPieces> next{};
         int count = 1;
         pieces[0] = {x, y, width, height};
-        const auto cut = [&](const Piece& hole) {
+        const auto cut = [&](Piece hole) {
+            // A pixel's width in from each side: the cover is placed by sums that may round
+            // otherwise than these, and a pixel drawn twice is better than one left out.
+            hole = {hole.x + kMargin, hole.y + kMargin, hole.width - 2.f * kMargin, hole.height - 2.f * kMargin};
             if (!(hole.width > 0.f) || !(hole.height > 0.f)) return;
             int n = 0;
             for (int i = 0; i < count; ++i) {
@@ -95,7 +98,7 @@ public:
                                                                    bar->getHeight());
             cut({area.x, area.y, area.width, area.height});
         }
-        if (contentCover_) cut(contentCoverArea(alpha, x, y));
+        for (const ui::Actor* cover : contentCovers_) cut(contentCoverArea(*cover, alpha, x, y));
         if (count == 1 && pieces[0].x == x && pieces[0].y == y && pieces[0].width == width &&
             pieces[0].height == height) {
             picture_->draw(batch, x, y, width, height);
@@ -111,7 +114,8 @@ public:
     }
 
 private:
-    static constexpr int kMaxPieces = 32;
+    static constexpr int kMaxPieces = 48;
+    static constexpr float kMargin = 1.f;
 
     // Whether actor, inside the frame drawn at alpha, is drawn at full alpha.
     bool drawnOpaque(const ui::Actor& actor, float alpha) const {
@@ -122,31 +126,24 @@ private:
         return alpha >= 1.f;
     }
 
-    // The opaque part of the content's picture, inside the content area that clips it.
-    Piece contentCoverArea(float alpha, float x, float y) const {
-        const ui::Image& image = *contentCover_;
-        const ui::Drawable* drawable = image.getDrawable();
-        if (!drawable || !image.isDescendantOf(contentArea_) || !drawnOpaque(image, alpha) ||
-            image.getScaleX() != 1.f || image.getScaleY() != 1.f || image.getRotation() != 0.f) {
-            return {};
-        }
-        const ui::Vec2f corner = image.localToAscendantCoordinates(frame_, {image.getImageX(), image.getImageY()});
-        const ui::Rect area = drawable->opaqueArea(x + corner.x, y + corner.y, image.getImageWidth(),
-                                                   image.getImageHeight());
+    // The opaque part of an actor in the content, inside the content area that clips it.
+    Piece contentCoverArea(const ui::Actor& cover, float alpha, float x, float y) const {
+        if (!cover.isDescendantOf(contentArea_) || !drawnOpaque(cover, alpha)) return {};
+        const ui::Rect area = cover.getOpaqueArea();
+        if (area.empty()) return {};
+        const ui::Vec2f corner = cover.localToAscendantCoordinates(frame_, {area.x, area.y});
         const ui::Vec2f clip = contentArea_.localToAscendantCoordinates(frame_, {0.f, 0.f});
-        const float cx = x + clip.x;
-        const float cy = y + clip.y;
-        const float x0 = std::max(area.x, cx);
-        const float y0 = std::max(area.y, cy);
-        const float x1 = std::min(area.x + area.width, cx + contentArea_.getWidth());
-        const float y1 = std::min(area.y + area.height, cy + contentArea_.getHeight());
+        const float x0 = std::max(x + corner.x, x + clip.x);
+        const float y0 = std::max(y + corner.y, y + clip.y);
+        const float x1 = std::min(x + corner.x + area.width, x + clip.x + contentArea_.getWidth());
+        const float y1 = std::min(y + corner.y + area.height, y + clip.y + contentArea_.getHeight());
         return {x0, y0, x1 - x0, y1 - y0};
     }
 
     ui::Actor& frame_;
     std::array<const ui::Table*, 2> bars_;
     const ui::Actor& contentArea_;
-    const ui::Image* contentCover_ = nullptr;
+    std::vector<const ui::Actor*> contentCovers_;
     ui::Drawable* picture_ = nullptr;
 };
 
@@ -312,7 +309,7 @@ void MenuStage::setContent(MenuScreen* screen) {
         setPadEnabled(b, true);
     }
     currentScreen_ = screen;
-    backdrop_->setContentCover(nullptr);
+    backdrop_->setContentCovers({});
     helpLabel_.setText("");
     setScrollable(true);
     contentPane_->setScrollY(0.f);
@@ -347,7 +344,7 @@ void MenuStage::setMainBackground(bool main) {
     root_.setBackground(backdrop_.get());  // its insets may have changed
 }
 
-void MenuStage::setOpaqueContent(const ui::Image* image) { backdrop_->setContentCover(image); }
+void MenuStage::setOpaqueContent(std::vector<const ui::Actor*> actors) { backdrop_->setContentCovers(std::move(actors)); }
 
 void MenuStage::setOverscan(float value) {
     overscan_ = value;

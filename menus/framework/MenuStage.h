@@ -92,9 +92,9 @@ public:
     const std::string& helpText() const { return helpLabel_.getText(); }
     void setMainBackground(bool main);
     bool mainBackground() const { return mainBackground_; }
-    // A picture in the content whose opaque part hides the menu background, which is then
-    // not drawn under it; until the next screen. None: no such picture.
-    void setOpaqueContent(const ui::Image* image);
+    // Actors in the content whose opaque parts (Actor::getOpaqueArea) hide the menu
+    // background, which is then not drawn under them; until the next screen.
+    void setOpaqueContent(std::vector<const ui::Actor*> actors);
     // Pads the frame by value x 10 % of the window at each side.
     void setOverscan(float value);
 

@@ -34,7 +34,7 @@ void HowToPlayScreen::show(MenuStage& stage, const std::any&) {
     stage.setPadAction(intermediate_ ? PadButton::A : PadButton::B, &okAction());
     stage.setFocusables(nullptr);
     stage.setScrollable(false);
-    stage.setOpaqueContent(&image_);
+    stage.setOpaqueContent({&image_});
     shownAsIntermediate_ = shownAsIntermediate_ || intermediate_;
 }
 

@@ -110,6 +110,23 @@ void MenuItem::draw(SpriteBatch& batch, float parentAlpha) {
     text_.drawText(batch, getX(), getY(), text);
 }
 
+namespace {
+// The middle rectangle of the hexagon drawn as a six-segment circle about (cx, cy): its
+// corners as the renderer computes them.
+ui::Rect hexagonMiddle(float cx, float cy, float r) {
+    const float step = 6.2831855f / 6.f;
+    const float left = cx + r * std::cos(step * 2.f);
+    const float right = cx + r * std::cos(step);
+    const float top = cy + r * std::sin(step);
+    const float bottom = cy + r * std::sin(step * 5.f);
+    return {left, bottom, right - left, top - bottom};
+}
+}  // namespace
+
+ui::Rect MenuItem::getOpaqueArea() const {
+    return hexagonMiddle(getWidth() / 2.f, getHeight() / 2.f, getWidth() / 2.f);
+}
+
 void MenuItem::drawHexagon(SpriteBatch& batch, ShapeRenderer& shapes, const Color& fill) {
     const float cx = getX() + getWidth() / 2.f;
     const float cy = getY() + getHeight() / 2.f;
@@ -129,14 +146,14 @@ void MenuItem::drawHexagon(SpriteBatch& batch, ShapeRenderer& shapes, const Colo
     // textured rectangle many times faster than a flat triangle, so the hexagon is drawn as
     // rectangles down to thin slivers along its slanted edges: the middle between the top and
     // bottom edges, and each side triangle in bands.
-    const float step = 6.2831855f / 6.f;
-    const float left = cx + r * std::cos(step * 2.f);
-    const float right = cx + r * std::cos(step);
-    const float top = cy + r * std::sin(step);
-    const float bottom = cy + r * std::sin(step * 5.f);
+    const ui::Rect middle = hexagonMiddle(cx, cy, r);
+    const float left = middle.x;
+    const float right = middle.x + middle.width;
+    const float top = middle.y + middle.height;
+    const float bottom = middle.y;
     std::array<ui::Rect, 1 + 4 * kSideBands> rects{};
     int count = 0;
-    rects[count++] = {left, bottom, right - left, top - bottom};
+    rects[count++] = middle;
     // The half of a side triangle between its base (x = base, from y = cy to y = end) and
     // its corner (apex, cy).
     const auto half = [&](float base, float apex, float end) {

@@ -55,6 +55,8 @@ public:
 
     void act(float delta) override;
     void draw(SpriteBatch& batch, float parentAlpha) override;
+    // The hexagon's middle, between its top and bottom edges: its fill is always opaque.
+    ui::Rect getOpaqueArea() const override;
     ui::Actor* hit(float x, float y, bool touchable) override;
     float getPrefWidth() override { return text_.getPrefWidth(); }
     float getPrefHeight() override { return text_.getPrefHeight(getWidth()); }
