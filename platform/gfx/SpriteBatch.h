@@ -1,7 +1,8 @@
 #pragma once
 // Textured quads in batches: vertices gathered in a buffer made once and drawn in one call
-// per texture run. A frame allocates nothing; the batch flushes when the texture, shader,
-// matrices or blending change, or when the buffer is full.
+// per texture run. A frame allocates nothing once the batch has drawn its first opaque white
+// quad; the batch flushes when the texture, shader, matrices or blending change, or when the
+// buffer is full.
 
 #include <cstdint>
 #include <memory>
@@ -97,6 +98,7 @@ private:
     void putQuad(const SpriteVertex& a, const SpriteVertex& b, const SpriteVertex& c, const SpriteVertex& d);
 
     std::unique_ptr<ShaderProgram> ownShader_;
+    std::unique_ptr<ShaderProgram> plainShader_;  // texture only, for opaque white quads; made on first use
     ShaderProgram* shader_ = nullptr;
     std::vector<SpriteVertex> vertices_;
     int vertexCount_ = 0;
@@ -111,6 +113,7 @@ private:
     bool drawing_ = false;
     bool blending_ = true;         // for the next quad
     bool queuedBlending_ = true;   // of the quads in the buffer
+    bool queuedPlain_ = false;     // the quads in the buffer are opaque and white
     bool blendingApplied_ = false; // GL_BLEND as the last flush left it
     unsigned blendSrc_ = 0;
     unsigned blendDst_ = 0;
