@@ -507,6 +507,35 @@ TEST_F(GfxWindow, BatchQuadsKeepTheBlendingTheyWereDrawnWith) {
     EXPECT_FALSE(batch.drawsOpaque(true));
 }
 
+// Opaque white quads go through the batch's texture-only program: the texels as they are,
+// and the colour still tints the quads drawn next.
+TEST_F(GfxWindow, OpaqueWhiteQuadsShowTheirTexelsAndTintedOnesTheirTint) {
+    GlWindow window(64, 64);
+    ASSERT_TRUE(window.ok()) << window.error();
+    const std::uint8_t rgba[8] = {250, 20, 10, 255, 5, 30, 240, 255};
+    Texture texture(2, 1, rgba);
+    SpriteBatch batch(8);
+    batch.begin();
+    batch.disableBlending();
+    batch.draw(texture, 0.f, 0.f, 20.f, 10.f);
+    batch.setColor(0.5f, 0.5f, 0.5f, 1.f);
+    batch.draw(texture, 0.f, 20.f, 20.f, 10.f);
+    batch.setColor(1.f, 1.f, 1.f, 1.f);
+    batch.draw(texture, 0.f, 40.f, 20.f, 10.f);
+    batch.end();
+    EXPECT_EQ(batch.renderCalls(), 3);
+    for (int y : {5, 45}) {
+        const Rgb red = readPixel(3, y);
+        EXPECT_EQ(red.r, 250) << y;
+        EXPECT_EQ(red.g, 20) << y;
+        const Rgb blue = readPixel(16, y);
+        EXPECT_EQ(blue.b, 240) << y;
+    }
+    const Rgb tinted = readPixel(3, 25);
+    EXPECT_NEAR(tinted.r, 125, 1);
+    EXPECT_NEAR(tinted.g, 10, 1);
+}
+
 // The shape renderer blends by its own setting, whatever the caller left on; opaque shapes
 // come out the same either way.
 TEST_F(GfxWindow, ShapesBlendByTheRenderersOwnSetting) {
