@@ -43,9 +43,9 @@
 #include "menus/framework/MenuManager.h"
 #include "platform/files/Files.h"
 #include "platform/window/Application.h"
-#include "platform/window/RenderTaskQueue.h"
 
 #include "bench/support/Stats.h"
+#include "bench/support/BenchApplication.h"
 #include "bench/support/Window.h"
 
 namespace {
@@ -116,28 +116,6 @@ constexpr int kReplayWatchFrames = 300;  // 5 s of each replay
 
 using tv::bench::percentile;
 
-// The window as the program sees it, each frame exactly 1/60 s.
-class BenchApplication : public tv::Application {
-public:
-    float deltaTime() const override { return 1.f / 60.f; }
-    int width() const override { return kWidth; }
-    int height() const override { return kHeight; }
-    float ppcX() const override { return 96.f / 2.54f; }
-    float ppcY() const override { return 96.f / 2.54f; }
-    void setCursorCatched(bool c) override { catched_ = c; }
-    bool isCursorCatched() const override { return catched_; }
-    void requestQuit() override {}
-    void setInputProcessor(tv::InputProcessor* p) override { processor_ = p; }
-    tv::InputProcessor* inputProcessor() const override { return processor_; }
-    void postRunnable(std::function<void()> task) override { tasks_.post(std::move(task)); }
-    void runTasks() { tasks_.drain(); }
-
-private:
-    bool catched_ = false;
-    tv::InputProcessor* processor_ = nullptr;
-    tv::RenderTaskQueue tasks_;
-};
-
 void BM_Friendly(benchmark::State& state) {
     tv::bench::Window window("Torvanta friendly bench", kWidth, kHeight, SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
     if (!window.ok()) {
@@ -155,7 +133,7 @@ void BM_Friendly(benchmark::State& state) {
     tv::GameConfig::get().showHumanMarker = true;
 
     tv::DesktopGameCore core;
-    BenchApplication application;
+    tv::bench::BenchApplication application(kWidth, kHeight);
     tv::GameAppFactory factory;
     tv::ControllerManager controllers(std::make_unique<tv::SdlJoystickBackend>());
     tv::GameApp app(core, application, factory, controllers);
@@ -164,7 +142,7 @@ void BM_Friendly(benchmark::State& state) {
 
     const auto frame = [&] {
         SDL_PumpEvents();
-        application.runTasks();
+        application.runPostedTasks();
         app.render();
         window.swap();
     };

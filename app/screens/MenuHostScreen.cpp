@@ -7,6 +7,7 @@
 #include "menus/framework/MenuManager.h"
 #include "menus/framework/MenuResources.h"
 #include "menus/framework/MenuScreens.h"
+#include "menus/framework/MenuStage.h"
 #include "menus/screens/MainMenuScreen.h"
 #include "menus/screens/MessageScreen.h"
 #include "platform/window/Application.h"
@@ -17,6 +18,8 @@ MenuHostScreen::MenuHostScreen(GameApp& app, std::unique_ptr<MenuResources> reso
     : FixedStepScreen(StepRemainder::CARRY, [&app] { return app.application().deltaTime(); }),
       app_(app),
       menuManager_(std::make_unique<MenuManager>(app, std::move(resources))) {
+    // The match's flat program, compiled once for every shape the game draws.
+    menuManager_->getStage().setShapeShader(app.flatShader());
     MenuScreens& screens = menuManager_->screens();
     MenuScreen* first = &screens.mainMenu();
     // Checked once: a controller plugged in later does not dismiss the notice, which asks

@@ -19,7 +19,8 @@ class GameAppFactory {
 public:
     virtual ~GameAppFactory() = default;
 
-    // Throws std::runtime_error "couldn't compile shader: " + the compiler's log.
+    // The one flat-colour program every shape renderer of the game draws with. Throws
+    // std::runtime_error "couldn't compile shader: " + the compiler's log.
     virtual std::unique_ptr<ShaderProgram> createFlatShader();
     // onScreenControls may be null (none made); the view draws them when there are any.
     virtual std::unique_ptr<MatchDisplay> createMatchView(GameCore& core, GameCamera& camera, ShaderProgram* flatShader,
@@ -28,9 +29,6 @@ public:
     virtual std::unique_ptr<AudioService> createAudioService();
     // Throws std::runtime_error naming a missing or damaged file.
     virtual std::unique_ptr<MenuResources> createMenuResources();
-
-    static const char* flatVertexSource();
-    static const char* flatFragmentSource();
 };
 
 }  // namespace tv

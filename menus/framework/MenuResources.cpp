@@ -30,10 +30,37 @@ MenuResources::MenuResources(std::unique_ptr<ui::Skin> skin) : skin_(std::move(s
     if (!image) throw std::runtime_error(std::string("cannot load the menu background \"") + kBackgroundFile + "\": " + error);
     Texture& texture = s.add<Texture>("menu-background", std::make_unique<Texture>(*image));
     texture.setFilter(TextureFilter::Linear, TextureFilter::Linear);
-    s.add<ui::Drawable>("menu-background", std::make_unique<ui::TextureDrawable>(texture));
+    auto background = std::make_unique<ui::TextureDrawable>(texture);
+    background->setOpaque(image->isOpaque());
+    s.add<ui::Drawable>("menu-background", std::move(background));
 }
 
 MenuResources::~MenuResources() = default;
+
+namespace {
+struct Picture {
+    explicit Picture(const Pixmap& image) : texture(image), drawable(texture) {
+        texture.setFilter(TextureFilter::Linear, TextureFilter::Linear);
+        drawable.setOpaque(image.isOpaque());
+        drawable.setOpaqueRows(image.opaqueRows());
+    }
+    Texture texture;
+    ui::TextureDrawable drawable;
+};
+}  // namespace
+
+std::shared_ptr<ui::TextureDrawable> MenuResources::picture(std::string_view name, std::string* error) {
+    const auto found = pictures_.find(name);
+    if (found != pictures_.end()) {
+        if (std::shared_ptr<ui::TextureDrawable> shared = found->second.lock()) return shared;
+    }
+    std::optional<Pixmap> image = loadImageAsset(name, error);
+    if (!image) return nullptr;
+    auto owner = std::make_shared<Picture>(*image);
+    std::shared_ptr<ui::TextureDrawable> drawable(owner, &owner->drawable);
+    pictures_.insert_or_assign(std::string(name), drawable);
+    return drawable;
+}
 
 std::unique_ptr<MenuResources> MenuResources::load() {
     return std::make_unique<MenuResources>(ui::Skin::fromAsset(kSkinFile));

@@ -5,11 +5,18 @@
 // destruction frees their textures, after the screens and the stage that draw with them
 // (GameApp destroys the manager while the GL context is still current).
 
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "ui/skin/Skin.h"
 
 namespace tv {
+
+namespace ui {
+class TextureDrawable;
+}
 
 class MenuResources {
 public:
@@ -29,8 +36,15 @@ public:
 
     ui::Skin& skin() { return *skin_; }
 
+    // A picture beside the skin ("gfx/howToPlay.png"), uploaded once and shared by every
+    // screen that holds it, gone with the last holder; linear filtering, its opaque rows
+    // drawn without blending. Null, with error saying why, when it cannot be read. Needs a
+    // current GL context.
+    std::shared_ptr<ui::TextureDrawable> picture(std::string_view name, std::string* error);
+
 private:
     std::unique_ptr<ui::Skin> skin_;
+    std::map<std::string, std::weak_ptr<ui::TextureDrawable>, std::less<>> pictures_;
 };
 
 }  // namespace tv

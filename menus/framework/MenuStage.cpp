@@ -1,8 +1,10 @@
 #include "menus/framework/MenuStage.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
-#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "input/devices/ControllerManager.h"
 #include "menus/framework/FooterAction.h"
@@ -28,7 +30,124 @@ constexpr const char* kColumnWidthText = "WWWWWWWWWWWW";  // the menu column's w
 constexpr float kFramePadding = 8.f;  // pixels around the header's and footer's contents
 constexpr float kDimmedAlpha = 0.3f;
 
+struct Piece {
+    float x, y, width, height;
+};
+
+// What is left of `from` outside `hole`: at most four pieces (below, above, left, right).
+int subtract(const Piece& from, const Piece& hole, Piece* out) {
+    const float x2 = from.x + from.width;
+    const float y2 = from.y + from.height;
+    const float hx = std::max(hole.x, from.x);
+    const float hy = std::max(hole.y, from.y);
+    const float hx2 = std::min(hole.x + hole.width, x2);
+    const float hy2 = std::min(hole.y + hole.height, y2);
+    if (!(hx < hx2) || !(hy < hy2)) {
+        out[0] = from;
+        return 1;
+    }
+    int n = 0;
+    if (hy > from.y) out[n++] = {from.x, from.y, from.width, hy - from.y};
+    if (y2 > hy2) out[n++] = {from.x, hy2, from.width, y2 - hy2};
+    if (hx > from.x) out[n++] = {from.x, hy, hx - from.x, hy2 - hy};
+    if (x2 > hx2) out[n++] = {hx2, hy, x2 - hx2, hy2 - hy};
+    return n;
+}
+
 }  // namespace
+
+// The menu background, drawn around the header and the footer rather than under them: their
+// opaque bars hide it there, and a software renderer pays for every layer it fills.
+class MenuStage::Backdrop : public ui::BaseDrawable {
+public:
+    Backdrop(ui::Actor& frame, std::array<const ui::Table*, 2> bars, const ui::Actor& contentArea)
+        : frame_(frame), bars_(bars), contentArea_(contentArea) {}
+
+    void setPicture(ui::Drawable* picture) {
+        picture_ = picture;
+        if (!picture) return;
+        setPadding(picture->getTopHeight(), picture->getLeftWidth(), picture->getBottomHeight(),
+                   picture->getRightWidth());
+        setMinWidth(picture->getMinWidth());
+        setMinHeight(picture->getMinHeight());
+    }
+    void setContentCovers(std::vector<const ui::Actor*> covers) { contentCovers_ = std::move(covers); }
+
+    void draw(SpriteBatch& batch, float x, float y, float width, float height) override {
+        if (!picture_) return;
+        std::array<Piece, kMaxPieces> pieces{};
+        std::array<Piece, kMaxPieces> next{};
+        int count = 1;
+        pieces[0] = {x, y, width, height};
+        const auto cut = [&](Piece hole) {
+            // A pixel's width in from each side: the cover is placed by sums that may round
+            // otherwise than these, and a pixel drawn twice is better than one left out.
+            hole = {hole.x + kMargin, hole.y + kMargin, hole.width - 2.f * kMargin, hole.height - 2.f * kMargin};
+            if (!(hole.width > 0.f) || !(hole.height > 0.f)) return;
+            int n = 0;
+            for (int i = 0; i < count; ++i) {
+                if (n + 4 > kMaxPieces) return;  // too finely cut: this cover is drawn over
+                n += subtract(pieces[i], hole, next.data() + n);
+            }
+            pieces = next;
+            count = n;
+        };
+        const float alpha = batch.color().a;
+        for (const ui::Table* bar : bars_) {
+            if (!bar->getBackground() || !drawnOpaque(*bar, alpha)) continue;
+            const ui::Vec2f corner = bar->localToAscendantCoordinates(frame_, {0.f, 0.f});
+            const ui::Rect area = bar->getBackground()->opaqueArea(x + corner.x, y + corner.y, bar->getWidth(),
+                                                                   bar->getHeight());
+            cut({area.x, area.y, area.width, area.height});
+        }
+        for (const ui::Actor* cover : contentCovers_) cut(contentCoverArea(*cover, alpha, x, y));
+        if (count == 1 && pieces[0].x == x && pieces[0].y == y && pieces[0].width == width &&
+            pieces[0].height == height) {
+            picture_->draw(batch, x, y, width, height);
+            return;
+        }
+        for (int i = 0; i < count; ++i) {
+            const Piece& p = pieces[i];
+            if (!picture_->drawPart(batch, x, y, width, height, p.x, p.y, p.width, p.height)) {
+                picture_->draw(batch, x, y, width, height);  // cannot be cut: drawn whole, once
+                return;
+            }
+        }
+    }
+
+private:
+    static constexpr int kMaxPieces = 48;
+    static constexpr float kMargin = 1.f;
+
+    // Whether actor, inside the frame drawn at alpha, is drawn at full alpha.
+    bool drawnOpaque(const ui::Actor& actor, float alpha) const {
+        for (const ui::Actor* a = &actor; a && a != &frame_; a = a->getParent()) {
+            if (!a->isVisible()) return false;
+            alpha *= a->getColor().a;
+        }
+        return alpha >= 1.f;
+    }
+
+    // The opaque part of an actor in the content, inside the content area that clips it.
+    Piece contentCoverArea(const ui::Actor& cover, float alpha, float x, float y) const {
+        if (!cover.isDescendantOf(contentArea_) || !drawnOpaque(cover, alpha)) return {};
+        const ui::Rect area = cover.getOpaqueArea();
+        if (area.empty()) return {};
+        const ui::Vec2f corner = cover.localToAscendantCoordinates(frame_, {area.x, area.y});
+        const ui::Vec2f clip = contentArea_.localToAscendantCoordinates(frame_, {0.f, 0.f});
+        const float x0 = std::max(x + corner.x, x + clip.x);
+        const float y0 = std::max(y + corner.y, y + clip.y);
+        const float x1 = std::min(x + corner.x + area.width, x + clip.x + contentArea_.getWidth());
+        const float y1 = std::min(y + corner.y + area.height, y + clip.y + contentArea_.getHeight());
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+
+    ui::Actor& frame_;
+    std::array<const ui::Table*, 2> bars_;
+    const ui::Actor& contentArea_;
+    std::vector<const ui::Actor*> contentCovers_;
+    ui::Drawable* picture_ = nullptr;
+};
 
 MenuStage::MenuStage(MenuManager& manager, ui::Skin& skin, int width, int height)
     : ui::Stage(static_cast<float>(width), static_cast<float>(height)),
@@ -38,7 +157,6 @@ MenuStage::MenuStage(MenuManager& manager, ui::Skin& skin, int width, int height
       logo_(skin.find<ui::Drawable>("logo"), ui::Scaling::fit, ui::Align::right),
       helpLabel_("", skin, "small", manager.app().application().ppcX()) {
     root_.setFillParent(true);
-    root_.setBackground(&skin.getDrawable("menu-background"));
     addActor(root_);
     root_.add(column_).expand().fill();
 
@@ -66,6 +184,9 @@ MenuStage::MenuStage(MenuManager& manager, ui::Skin& skin, int width, int height
         footerButtons_[ordinal(b)] = std::move(button);
     }
     column_.add(*footer_).expandX().fillX();
+    backdrop_ = std::make_unique<Backdrop>(root_, std::array<const ui::Table*, 2>{&header_, footer_.get()}, *contentPane_);
+    backdrop_->setPicture(&skin.getDrawable("menu-background"));
+    root_.setBackground(backdrop_.get());
 
     setKeyListener([this](int keycode) {
         if (currentScreen_ && currentScreen_->keyDown(keycode)) return true;
@@ -103,13 +224,15 @@ void MenuStage::draw() {
 
 void MenuStage::drawOverlay(float alpha) {
     if (!skin_.hasGraphics()) return;
-    if (!overlayShapes_) overlayShapes_ = std::make_unique<ShapeRenderer>(16);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    overlayShapes_->begin(ShapeType::Filled);
-    overlayShapes_->setColor(0.f, 0.f, 0.f, std::clamp(alpha, 0.f, 1.f));
-    overlayShapes_->rect(0.f, 0.f, getWidth(), getHeight());
-    overlayShapes_->end();
+    // The stage's own renderer, in the stage's pixels as they are now (the window may have
+    // been resized since the last frame).
+    ShapeRenderer& shapes = ownShapeRenderer();
+    shapes.setProjectionMatrix(glm::ortho(0.f, getWidth(), 0.f, getHeight(), -1.f, 1.f));
+    shapes.setTransformMatrix(glm::mat4(1.f));
+    shapes.begin(ShapeType::Filled);
+    shapes.setColor(0.f, 0.f, 0.f, std::clamp(alpha, 0.f, 1.f));
+    shapes.rect(0.f, 0.f, getWidth(), getHeight());
+    shapes.end();
 }
 
 void MenuStage::addFocusable(ui::Actor* actor) {
@@ -191,6 +314,7 @@ void MenuStage::setContent(MenuScreen* screen) {
         setPadEnabled(b, true);
     }
     currentScreen_ = screen;
+    backdrop_->setContentCovers({});
     helpLabel_.setText("");
     setScrollable(true);
     contentPane_->setScrollY(0.f);
@@ -221,8 +345,11 @@ void MenuStage::showHelpFor(ui::Actor* focus) {
 
 void MenuStage::setMainBackground(bool main) {
     mainBackground_ = main;
-    root_.setBackground(&skin_.getDrawable(main ? "menu-background" : "ingame-menu-background"));
+    backdrop_->setPicture(&skin_.getDrawable(main ? "menu-background" : "ingame-menu-background"));
+    root_.setBackground(backdrop_.get());  // its insets may have changed
 }
+
+void MenuStage::setOpaqueContent(std::vector<const ui::Actor*> actors) { backdrop_->setContentCovers(std::move(actors)); }
 
 void MenuStage::setOverscan(float value) {
     overscan_ = value;

@@ -92,15 +92,20 @@ public:
     const std::string& helpText() const { return helpLabel_.getText(); }
     void setMainBackground(bool main);
     bool mainBackground() const { return mainBackground_; }
+    // Actors in the content whose opaque parts (Actor::getOpaqueArea) hide the menu
+    // background, which is then not drawn under them; until the next screen.
+    void setOpaqueContent(std::vector<const ui::Actor*> actors);
     // Pads the frame by value x 10 % of the window at each side.
     void setOverscan(float value);
 
 private:
+    class Backdrop;
     static void invalidateAll(ui::Actor& actor);
     void showHelpFor(ui::Actor* focus);
 
     MenuManager& manager_;
     ui::Skin& skin_;
+    std::unique_ptr<Backdrop> backdrop_;
     ui::Table root_;
     ui::Table column_;
     ui::Table header_;
@@ -115,7 +120,6 @@ private:
     std::array<FooterAction*, 4> footerActions_{};
     std::vector<ui::Actor*> focusables_;
     std::vector<std::pair<ui::Actor*, std::string>> widgetHelp_;
-    std::unique_ptr<ShapeRenderer> overlayShapes_;
     MenuScreen* currentScreen_ = nullptr;
     float contentAlpha_ = 1.f;
     float overscan_ = 0.f;

@@ -65,13 +65,12 @@ std::string LeagueOverScreen::messageFor(int position) {
 void LeagueOverScreen::show(MenuStage& stage, const std::any&) {
     const std::optional<Color> tint = trophyTint(position_);
     drawable_.reset();
-    texture_.reset();
+    picture_.reset();
     if (tint && stage.getSkin().hasGraphics()) {
         std::string error;
-        if (std::optional<Pixmap> picture = loadImageAsset(kTrophy, &error)) {
-            texture_ = std::make_unique<Texture>(*picture);
-            texture_->setFilter(TextureFilter::Linear, TextureFilter::Linear);
-            drawable_ = std::make_unique<ui::RegionDrawable>(TextureRegion(*texture_));
+        picture_ = manager().getResources().picture(kTrophy, &error);
+        if (picture_) {
+            drawable_ = std::make_unique<ui::RegionDrawable>(TextureRegion(picture_->getTexture()));
         } else {
             Log::get().warn("The trophy cannot be shown: " + error);
         }
@@ -139,7 +138,7 @@ void LeagueOverScreen::hide() {
     image_.clearActions();
     image_.setDrawable(nullptr);
     drawable_.reset();
-    texture_.reset();
+    picture_.reset();
     stack_.clearChildren();
     trophyTable_.clear();
     messagePanel_.clear();

@@ -19,9 +19,9 @@
 namespace tv {
 
 class CelebrationEffect;
-class Texture;
 namespace ui {
 class RegionDrawable;
+class TextureDrawable;
 }
 
 class LeagueOverScreen : public MenuScreen {
@@ -77,8 +77,9 @@ private:
     ui::Table messageArea_;   // centres the panel in the stack
     ui::Table messagePanel_;  // the panel behind the message
     ui::Label message_;
-    std::unique_ptr<Texture> texture_;
-    // A region, so that the image can turn it (a whole-texture drawable only scales).
+    // Shared with every screen that shows the trophy; a region of it, so that the image
+    // can turn it (a whole-texture drawable only scales).
+    std::shared_ptr<ui::TextureDrawable> picture_;
     std::unique_ptr<ui::RegionDrawable> drawable_;
     std::unique_ptr<CelebrationEffect> celebration_;
     bool celebrating_ = false;

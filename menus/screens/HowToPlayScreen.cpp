@@ -24,15 +24,10 @@ bool HowToPlayScreen::pictureExists() { return files::assetExists(kPicture); }
 void HowToPlayScreen::show(MenuStage& stage, const std::any&) {
     if (stage.getSkin().hasGraphics()) {
         std::string error;
-        if (std::optional<Pixmap> picture = loadImageAsset(kPicture, &error)) {
-            texture_ = std::make_unique<Texture>(*picture);
-            texture_->setFilter(TextureFilter::Linear, TextureFilter::Linear);
-            drawable_ = std::make_unique<ui::TextureDrawable>(*texture_);
-        } else {
-            Log::get().warn(std::string("The how-to-play picture cannot be shown: ") + error);
-        }
+        picture_ = manager().getResources().picture(kPicture, &error);
+        if (!picture_) Log::get().warn(std::string("The how-to-play picture cannot be shown: ") + error);
     }
-    image_.setDrawable(drawable_.get());
+    image_.setDrawable(picture_.get());
     setTitle("HOW TO PLAY");
     stage.setTitle(title());
     stage.setHelpText(nullptr);
@@ -40,6 +35,7 @@ void HowToPlayScreen::show(MenuStage& stage, const std::any&) {
     stage.setPadAction(intermediate_ ? PadButton::A : PadButton::B, &okAction());
     stage.setFocusables(nullptr);
     stage.setScrollable(false);
+    stage.setOpaqueContent({&image_});
     shownAsIntermediate_ = shownAsIntermediate_ || intermediate_;
 }
 
@@ -55,8 +51,7 @@ void HowToPlayScreen::update(float) {
 
 void HowToPlayScreen::hide() {
     image_.setDrawable(nullptr);
-    drawable_.reset();
-    texture_.reset();
+    picture_.reset();
 }
 
 }  // namespace tv

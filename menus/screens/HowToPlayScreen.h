@@ -11,7 +11,6 @@
 
 namespace tv {
 
-class Texture;
 namespace ui {
 class TextureDrawable;
 }
@@ -38,8 +37,7 @@ public:
 private:
     ui::Table table_;
     ui::Image image_;
-    std::unique_ptr<Texture> texture_;
-    std::unique_ptr<ui::TextureDrawable> drawable_;
+    std::shared_ptr<ui::TextureDrawable> picture_;
     bool intermediate_ = false;
     bool shownAsIntermediate_ = false;
 };

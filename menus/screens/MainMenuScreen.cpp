@@ -72,6 +72,7 @@ void MainMenuScreen::show(MenuStage& stage, const std::any&) {
     stage.setPadAction(PadButton::X, &exit_);
     stage.setPadAction(PadButton::Y, &credits_);
     stage.setFocusables(&items_.items());
+    stage.setOpaqueContent({items_.items().begin(), items_.items().end()});
 }
 
 }  // namespace tv

@@ -6,7 +6,7 @@
 namespace tv {
 
 MenuItem& MenuItemList::add(std::string_view text, std::function<void()> onClick) {
-    auto item = std::make_unique<MenuItem>(text, skin_.get<ui::LabelStyle>("default"));
+    auto item = std::make_unique<MenuItem>(text, skin_);
     item->addListener(std::make_unique<ui::ClickHandler>(std::move(onClick)));
     column_.add(*item);
     focusables_.push_back(item.get());

@@ -1,7 +1,5 @@
 #include "menus/widgets/FooterButton.h"
 
-#include <epoxy/gl.h>
-
 #include "platform/gfx/ShapeRenderer.h"
 #include "platform/gfx/SpriteBatch.h"
 #include "ui/scene/Stage.h"
@@ -84,8 +82,6 @@ void FooterButton::draw(SpriteBatch& batch, float parentAlpha) {
     ShapeRenderer* shapes = getShapeRenderer();
     if (shapes && onlyVirtualPad_ && onlyVirtualPad_()) {
         batch.end();
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         Color colour = hexagonColor(padButton_);
         colour.a = parentAlpha * hexagonAlpha();
         shapes->setProjectionMatrix(batch.projectionMatrix());

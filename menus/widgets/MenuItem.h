@@ -24,13 +24,14 @@ namespace tv {
 class ShapeRenderer;
 
 namespace ui {
+class Drawable;
 class Skin;
 }
 
 class MenuItem : public ui::Widget {
 public:
     MenuItem(std::string_view text, const ui::LabelStyle& style);
-    // The skin's LabelStyle "default".
+    // The skin's LabelStyle "default"; the hexagon's middle is filled with its "white".
     MenuItem(std::string_view text, const ui::Skin& skin);
 
     const std::string& getText() const { return text_.getText(); }
@@ -56,6 +57,8 @@ public:
 
     void act(float delta) override;
     void draw(SpriteBatch& batch, float parentAlpha) override;
+    // The hexagon's middle, between its top and bottom edges: its fill is always opaque.
+    ui::Rect getOpaqueArea() const override;
     ui::Actor* hit(float x, float y, bool touchable) override;
     float getPrefWidth() override { return text_.getPrefWidth(); }
     float getPrefHeight() override { return text_.getPrefHeight(getWidth()); }
@@ -63,7 +66,11 @@ public:
     void layout() override;
 
 private:
+    static constexpr int kSideBands = 8;  // per half of each side triangle
+    void drawHexagon(SpriteBatch& batch, ShapeRenderer& shapes, const Color& fill);
+
     ui::LabelText text_;
+    ui::Drawable* solid_ = nullptr;  // white, opaque: the hexagon's middle drawn as a textured rectangle
     std::optional<HexagonShape> hexagon_;
     float pulseTime_ = 0.f;
     Color textColour_{0.f, 0.f, 0.f, 1.f};

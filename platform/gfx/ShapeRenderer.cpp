@@ -14,7 +14,7 @@
 
 namespace tv {
 
-ShapeRenderer::ShapeRenderer(int maxVertices, ShaderProgram* shader) {
+ShapeRenderer::ShapeRenderer(int maxVertices, const ShaderProgram* shader) {
     if (maxVertices < 6) throw std::invalid_argument("ShapeRenderer: needs room for at least 6 vertices.");
     if (shader) {
         shader_ = shader;
@@ -27,6 +27,8 @@ ShapeRenderer::ShapeRenderer(int maxVertices, ShaderProgram* shader) {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+    blendSrc_ = GL_SRC_ALPHA;
+    blendDst_ = GL_ONE_MINUS_SRC_ALPHA;
     GLint viewport[4] = {0, 0, 1, 1};
     glGetIntegerv(GL_VIEWPORT, viewport);
     projection_ = glm::ortho(0.f, static_cast<float>(std::max(viewport[2], 1)), 0.f,
@@ -47,6 +49,7 @@ void ShapeRenderer::end() {
     if (!drawing_) throw std::logic_error("ShapeRenderer.begin must be called before end.");
     flush();
     drawing_ = false;
+    if (blending_) glDisable(GL_BLEND);
 }
 
 void ShapeRenderer::flush() {
@@ -68,11 +71,21 @@ void ShapeRenderer::flush() {
         glVertexAttribPointer(static_cast<GLuint>(colour), 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                               reinterpret_cast<const void*>(offsetof(Vertex, color)));
     }
+    // Opaque shapes over alpha blending come out the same unblended, and a software renderer
+    // fills them faster so.
+    const bool overOpaque = pendingOpaque_ && blendSrc_ == GL_SRC_ALPHA && blendDst_ == GL_ONE_MINUS_SRC_ALPHA;
+    if (blending_ && !overOpaque) {
+        glEnable(GL_BLEND);
+        glBlendFunc(blendSrc_, blendDst_);
+    } else {
+        glDisable(GL_BLEND);
+    }
     glDrawArrays(pendingLines_ ? GL_LINES : GL_TRIANGLES, 0, count_);
     if (position >= 0) glDisableVertexAttribArray(static_cast<GLuint>(position));
     if (colour >= 0) glDisableVertexAttribArray(static_cast<GLuint>(colour));
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     count_ = 0;
+    pendingOpaque_ = true;
 }
 
 void ShapeRenderer::reserve(int vertices, bool lines) {
@@ -85,6 +98,7 @@ void ShapeRenderer::reserve(int vertices, bool lines) {
 }
 
 void ShapeRenderer::put(float x, float y, float z) {
+    pendingOpaque_ = pendingOpaque_ && (packed_ >> 24) == 0xffu;
     vertices_[static_cast<std::size_t>(count_)] = Vertex{x, y, z, packed_};
     ++count_;
 }
@@ -160,6 +174,25 @@ void ShapeRenderer::setProjectionMatrix(const glm::mat4& projection) {
 void ShapeRenderer::setTransformMatrix(const glm::mat4& transform) {
     flush();
     transform_ = transform;
+}
+
+void ShapeRenderer::enableBlending() {
+    if (blending_) return;
+    flush();
+    blending_ = true;
+}
+
+void ShapeRenderer::disableBlending() {
+    if (!blending_) return;
+    flush();
+    blending_ = false;
+}
+
+void ShapeRenderer::setBlendFunction(unsigned source, unsigned destination) {
+    if (blendSrc_ == source && blendDst_ == destination) return;
+    flush();
+    blendSrc_ = source;
+    blendDst_ = destination;
 }
 
 }  // namespace tv

@@ -1,5 +1,6 @@
 #pragma once
 // Untextured lines and filled shapes in one colour each, batched into a buffer made once.
+// The renderer sets the GL blending its shapes are drawn with, as the sprite batch does.
 
 #include <cstdint>
 #include <memory>
@@ -17,15 +18,17 @@ enum class ShapeType { Line, Filled };
 
 class ShapeRenderer {
 public:
-    // With no shader it owns a flat-colour one (a_position, a_color, u_projTrans). The
-    // projection starts as pixels of the current viewport, origin bottom left.
-    explicit ShapeRenderer(int maxVertices = 5000, ShaderProgram* shader = nullptr);
+    // With no shader it owns a flat-colour one (a_position, a_color, u_projTrans); a shader
+    // given is shared, not owned. The projection starts as pixels of the current viewport,
+    // origin bottom left. Blending starts on, source alpha over one minus source alpha.
+    explicit ShapeRenderer(int maxVertices = 5000, const ShaderProgram* shader = nullptr);
     ~ShapeRenderer();
     ShapeRenderer(const ShapeRenderer&) = delete;
     ShapeRenderer& operator=(const ShapeRenderer&) = delete;
 
-    // Contract: not already drawing. Blending is left as the caller set it.
+    // Contract: not already drawing.
     void begin(ShapeType type);
+    // Flushes; turns off the blending the renderer turned on.
     void end();
     void flush();
     bool isDrawing() const { return drawing_; }
@@ -48,6 +51,15 @@ public:
     const glm::mat4& projectionMatrix() const { return projection_; }
     const glm::mat4& transformMatrix() const { return transform_; }
 
+    // Apply to the shapes drawn from now on.
+    void enableBlending();
+    void disableBlending();
+    bool isBlendingEnabled() const { return blending_; }
+    // GL blend factors (GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, ...).
+    void setBlendFunction(unsigned source, unsigned destination);
+
+    const ShaderProgram& shader() const { return *shader_; }
+
 private:
     struct Vertex {
         float x = 0.f;
@@ -59,10 +71,11 @@ private:
     void put(float x, float y, float z);
 
     std::unique_ptr<ShaderProgram> ownShader_;
-    ShaderProgram* shader_ = nullptr;
+    const ShaderProgram* shader_ = nullptr;
     std::vector<Vertex> vertices_;
     int count_ = 0;
     bool pendingLines_ = false;  // the buffer holds lines (else triangles)
+    bool pendingOpaque_ = true;  // every vertex in the buffer has full alpha
     unsigned vbo_ = 0;
     glm::mat4 projection_{1.f};
     glm::mat4 transform_{1.f};
@@ -70,6 +83,9 @@ private:
     std::uint32_t packed_ = 0xffffffffu;
     ShapeType type_ = ShapeType::Line;
     bool drawing_ = false;
+    bool blending_ = true;
+    unsigned blendSrc_ = 0;
+    unsigned blendDst_ = 0;
 };
 
 }  // namespace tv

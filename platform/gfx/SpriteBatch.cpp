@@ -22,6 +22,26 @@ std::uint32_t toByte(float c) {
     return static_cast<std::uint32_t>(c * 255.f + 0.5f);
 }
 
+// The sprite program without the vertex colour.
+constexpr const char* kPlainVertex = R"(#version 120
+attribute vec4 a_position;
+attribute vec2 a_texCoord0;
+uniform mat4 u_projTrans;
+varying vec2 v_texCoords;
+void main() {
+    v_texCoords = a_texCoord0;
+    gl_Position = u_projTrans * a_position;
+}
+)";
+
+constexpr const char* kPlainFragment = R"(#version 120
+varying vec2 v_texCoords;
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoords);
+}
+)";
+
 glm::mat4 viewportPixels() {
     GLint viewport[4] = {0, 0, 1, 1};
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -93,7 +113,8 @@ void SpriteBatch::end() {
     lastTexture_ = nullptr;
     drawing_ = false;
     glDepthMask(GL_TRUE);
-    if (blending_) glDisable(GL_BLEND);
+    if (blending_ || blendingApplied_) glDisable(GL_BLEND);
+    blendingApplied_ = false;
 }
 
 void SpriteBatch::setupMatrices() {
@@ -104,15 +125,23 @@ void SpriteBatch::setupMatrices() {
 void SpriteBatch::flush() {
     if (vertexCount_ == 0 || !lastTexture_) return;
     ++renderCalls_;
+    ShaderProgram* program = shader_;
+    if (queuedPlain_) {
+        if (!plainShader_) plainShader_ = std::make_unique<ShaderProgram>(kPlainVertex, kPlainFragment);
+        program = plainShader_.get();
+        program->bind();
+        program->setUniformMatrix("u_projTrans", projection_ * transform_);
+        program->setUniformi("u_texture", 0);
+    }
     maxSpritesInBatch_ = std::max(maxSpritesInBatch_, vertexCount_ / 4);
     lastTexture_->bind(0);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(static_cast<std::size_t>(vertexCount_) * sizeof(SpriteVertex)),
                     vertices_.data());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    int position = shader_->attributeLocation(ShaderProgram::POSITION_ATTRIBUTE);
-    int colour = shader_->attributeLocation(ShaderProgram::COLOR_ATTRIBUTE);
-    int texCoord = shader_->attributeLocation(ShaderProgram::TEXCOORD_ATTRIBUTE);
+    int position = program->attributeLocation(ShaderProgram::POSITION_ATTRIBUTE);
+    int colour = program->attributeLocation(ShaderProgram::COLOR_ATTRIBUTE);
+    int texCoord = program->attributeLocation(ShaderProgram::TEXCOORD_ATTRIBUTE);
     const GLsizei stride = sizeof(SpriteVertex);
     if (position >= 0) {
         glEnableVertexAttribArray(static_cast<GLuint>(position));
@@ -129,12 +158,13 @@ void SpriteBatch::flush() {
         glVertexAttribPointer(static_cast<GLuint>(texCoord), 2, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(offsetof(SpriteVertex, u)));
     }
-    if (blending_) {
+    if (queuedBlending_) {
         glEnable(GL_BLEND);
         if (blendSrc_ != 0) glBlendFunc(blendSrc_, blendDst_);
     } else {
         glDisable(GL_BLEND);
     }
+    blendingApplied_ = queuedBlending_;
     glDrawElements(GL_TRIANGLES, vertexCount_ / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
     if (position >= 0) glDisableVertexAttribArray(static_cast<GLuint>(position));
     if (colour >= 0) glDisableVertexAttribArray(static_cast<GLuint>(colour));
@@ -142,6 +172,7 @@ void SpriteBatch::flush() {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     vertexCount_ = 0;
+    if (program != shader_) shader_->bind();
 }
 
 void SpriteBatch::setColor(const Color& colour) {
@@ -160,7 +191,18 @@ void SpriteBatch::switchTexture(const Texture& texture) {
 }
 
 void SpriteBatch::putQuad(const SpriteVertex& a, const SpriteVertex& b, const SpriteVertex& c, const SpriteVertex& d) {
-    if (vertexCount_ + 4 > maxVertices_) flush();
+    // Opaque white quads of the batch's own program need no colour: a program that only reads
+    // the texture puts them on a software renderer's copying path.
+    const bool plain =
+        !blending_ && shader_ == ownShader_.get() && (a.color & b.color & c.color & d.color) == 0xffffffffu;
+    if (vertexCount_ + 4 > maxVertices_ ||
+        (vertexCount_ > 0 && (queuedBlending_ != blending_ || queuedPlain_ != plain))) {
+        flush();
+    }
+    if (vertexCount_ == 0) {
+        queuedBlending_ = blending_;
+        queuedPlain_ = plain;
+    }
     SpriteVertex* out = vertices_.data() + vertexCount_;
     out[0] = a;
     out[1] = b;
@@ -252,17 +294,14 @@ void SpriteBatch::setTransformMatrix(const glm::mat4& transform) {
     if (drawing_) setupMatrices();
 }
 
-void SpriteBatch::enableBlending() {
-    if (blending_) return;
-    flush();
-    blending_ = true;
-}
+// The quads already queued keep the state they were drawn with; the batch flushes when the
+// next quad's differs, so that switching to and fro between runs of the same state costs
+// nothing.
+void SpriteBatch::enableBlending() { blending_ = true; }
 
-void SpriteBatch::disableBlending() {
-    if (!blending_) return;
-    flush();
-    blending_ = false;
-}
+void SpriteBatch::disableBlending() { blending_ = false; }
+
+bool SpriteBatch::drawsOpaque(bool opaque) const { return opaque && colour_.a >= 1.f; }
 
 void SpriteBatch::setBlendFunction(unsigned source, unsigned destination) {
     if (blendSrc_ == source && blendDst_ == destination) return;

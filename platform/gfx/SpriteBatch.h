@@ -1,7 +1,8 @@
 #pragma once
 // Textured quads in batches: vertices gathered in a buffer made once and drawn in one call
-// per texture run. A frame allocates nothing; the batch flushes when the texture, shader,
-// matrices or blending change, or when the buffer is full.
+// per texture run. A frame allocates nothing once the batch has drawn its first opaque white
+// quad; the batch flushes when the texture, shader, matrices or blending change, or when the
+// buffer is full.
 
 #include <cstdint>
 #include <memory>
@@ -71,9 +72,14 @@ public:
     const glm::mat4& projectionMatrix() const { return projection_; }
     const glm::mat4& transformMatrix() const { return transform_; }
 
+    // Applies to the quads drawn from now on.
     void enableBlending();
     void disableBlending();
     bool isBlendingEnabled() const { return blending_; }
+    // Whether a picture that covers all it is drawn over (opaque) stays so in the current
+    // colour: blending would then change nothing, and a software renderer fills such quads
+    // several times faster without it.
+    bool drawsOpaque(bool opaque) const;
     // GL blend factors (GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, ...).
     void setBlendFunction(unsigned source, unsigned destination);
     unsigned blendSource() const { return blendSrc_; }
@@ -92,6 +98,7 @@ private:
     void putQuad(const SpriteVertex& a, const SpriteVertex& b, const SpriteVertex& c, const SpriteVertex& d);
 
     std::unique_ptr<ShaderProgram> ownShader_;
+    std::unique_ptr<ShaderProgram> plainShader_;  // texture only, for opaque white quads; made on first use
     ShaderProgram* shader_ = nullptr;
     std::vector<SpriteVertex> vertices_;
     int vertexCount_ = 0;
@@ -104,7 +111,10 @@ private:
     Color colour_{1.f, 1.f, 1.f, 1.f};
     std::uint32_t packedColour_ = 0xffffffffu;
     bool drawing_ = false;
-    bool blending_ = true;
+    bool blending_ = true;         // for the next quad
+    bool queuedBlending_ = true;   // of the quads in the buffer
+    bool queuedPlain_ = false;     // the quads in the buffer are opaque and white
+    bool blendingApplied_ = false; // GL_BLEND as the last flush left it
     unsigned blendSrc_ = 0;
     unsigned blendDst_ = 0;
     int renderCalls_ = 0;

@@ -21,6 +21,30 @@ std::uint32_t Pixmap::pixel(int x, int y) const {
            std::uint32_t{rgba[i + 3]};
 }
 
+bool Pixmap::isOpaque(int x, int y, int w, int h) const {
+    if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > width || y + h > height) {
+        throw std::out_of_range("Pixmap::isOpaque: outside the image");
+    }
+    for (int row = y; row < y + h; ++row) {
+        const std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + x) * 4;
+        for (int i = 0; i < w; ++i) {
+            if (p[i * 4 + 3] != 255) return false;
+        }
+    }
+    return true;
+}
+
+std::pair<int, int> Pixmap::opaqueRows() const {
+    int first = 0;
+    while (first < height && !isOpaque(0, first, width, 1)) ++first;
+    int end = first;
+    while (end < height && isOpaque(0, end, width, 1)) ++end;
+    for (int row = end; row < height; ++row) {
+        if (isOpaque(0, row, width, 1)) return {0, 0};  // opaque rows on both sides of a gap
+    }
+    return {first, end};
+}
+
 std::optional<Pixmap> decodeImage(std::span<const std::uint8_t> bytes, std::string* error) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
         if (error) *error = "not an image";

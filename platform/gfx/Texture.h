@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tv {
@@ -21,6 +22,13 @@ struct Pixmap {
 
     // Reads the pixel at (x, y) (y from the top) as 0xRRGGBBAA; contract: inside the image.
     std::uint32_t pixel(int x, int y) const;
+    // Whether every pixel of the rectangle (y from the top) has full alpha; contract: inside.
+    bool isOpaque(int x, int y, int w, int h) const;
+    bool isOpaque() const { return isOpaque(0, 0, width, height); }
+    // The run of whole rows with full alpha between the rows that have not (a picture with
+    // rounded corners): [first, end) from the top; first == end when the rows not opaque lie
+    // between opaque ones as well, or none is opaque.
+    std::pair<int, int> opaqueRows() const;
 };
 
 // PNG bytes to RGBA; nullopt (error says why) for data that is not a readable PNG.

@@ -470,6 +470,107 @@ TEST_F(GfxWindow, BatchFlushesOnTextureChangeAndWhenFull) {
     batch.end();
 }
 
+// Quads keep the blending they were drawn with; a switch and back within one texture's run
+// costs no draw call while no quad was drawn in between.
+TEST_F(GfxWindow, BatchQuadsKeepTheBlendingTheyWereDrawnWith) {
+    GlWindow window(64, 64);
+    ASSERT_TRUE(window.ok()) << window.error();
+    glClearColor(0.f, 0.f, 1.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const std::uint32_t white = 0xffffffffu;
+    Texture solid(1, 1, &white);
+    SpriteBatch batch(8);
+    batch.begin();
+    batch.setColor(1.f, 0.f, 0.f, 0.5f);
+    batch.disableBlending();
+    batch.draw(solid, 0.f, 0.f, 10.f, 10.f);  // red written as it is
+    batch.enableBlending();
+    batch.draw(solid, 20.f, 0.f, 10.f, 10.f);  // half red over the blue
+    batch.disableBlending();
+    batch.enableBlending();
+    batch.draw(solid, 40.f, 0.f, 10.f, 10.f);
+    batch.setColor(0.f, 1.f, 0.f, 1.f);
+    EXPECT_TRUE(batch.drawsOpaque(true));
+    EXPECT_FALSE(batch.drawsOpaque(false));
+    batch.end();
+    EXPECT_EQ(batch.renderCalls(), 2);
+    const Rgb raw = readPixel(5, 5);
+    EXPECT_EQ(raw.r, 255);
+    EXPECT_EQ(raw.b, 0);
+    for (int x : {25, 45}) {
+        const Rgb blended = readPixel(x, 5);
+        EXPECT_NEAR(blended.r, 128, 2) << x;
+        EXPECT_NEAR(blended.b, 128, 2) << x;
+    }
+    EXPECT_FALSE(glIsEnabled(GL_BLEND)) << "end turns off the blending the batch turned on";
+    batch.setColor(1.f, 1.f, 1.f, 0.99f);
+    EXPECT_FALSE(batch.drawsOpaque(true));
+}
+
+// Opaque white quads go through the batch's texture-only program: the texels as they are,
+// and the colour still tints the quads drawn next.
+TEST_F(GfxWindow, OpaqueWhiteQuadsShowTheirTexelsAndTintedOnesTheirTint) {
+    GlWindow window(64, 64);
+    ASSERT_TRUE(window.ok()) << window.error();
+    const std::uint8_t rgba[8] = {250, 20, 10, 255, 5, 30, 240, 255};
+    Texture texture(2, 1, rgba);
+    SpriteBatch batch(8);
+    batch.begin();
+    batch.disableBlending();
+    batch.draw(texture, 0.f, 0.f, 20.f, 10.f);
+    batch.setColor(0.5f, 0.5f, 0.5f, 1.f);
+    batch.draw(texture, 0.f, 20.f, 20.f, 10.f);
+    batch.setColor(1.f, 1.f, 1.f, 1.f);
+    batch.draw(texture, 0.f, 40.f, 20.f, 10.f);
+    batch.end();
+    EXPECT_EQ(batch.renderCalls(), 3);
+    for (int y : {5, 45}) {
+        const Rgb red = readPixel(3, y);
+        EXPECT_EQ(red.r, 250) << y;
+        EXPECT_EQ(red.g, 20) << y;
+        const Rgb blue = readPixel(16, y);
+        EXPECT_EQ(blue.b, 240) << y;
+    }
+    const Rgb tinted = readPixel(3, 25);
+    EXPECT_NEAR(tinted.r, 125, 1);
+    EXPECT_NEAR(tinted.g, 10, 1);
+}
+
+// The shape renderer blends by its own setting, whatever the caller left on; opaque shapes
+// come out the same either way.
+TEST_F(GfxWindow, ShapesBlendByTheRenderersOwnSetting) {
+    GlWindow window(64, 64);
+    ASSERT_TRUE(window.ok()) << window.error();
+    glClearColor(0.f, 0.f, 1.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ShapeRenderer shapes(64);
+    glDisable(GL_BLEND);
+    shapes.begin(ShapeType::Filled);
+    shapes.setColor(1.f, 0.f, 0.f, 0.5f);
+    shapes.rect(0.f, 0.f, 10.f, 10.f);  // blended: on by default
+    shapes.setColor(0.f, 1.f, 0.f, 1.f);
+    shapes.rect(20.f, 0.f, 10.f, 10.f);
+    shapes.end();
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    shapes.disableBlending();
+    EXPECT_FALSE(shapes.isBlendingEnabled());
+    shapes.begin(ShapeType::Filled);
+    shapes.setColor(1.f, 0.f, 0.f, 0.5f);
+    shapes.rect(40.f, 0.f, 10.f, 10.f);  // written as it is
+    shapes.end();
+    const Rgb half = readPixel(5, 5);
+    EXPECT_NEAR(half.r, 128, 2);
+    EXPECT_NEAR(half.b, 128, 2);
+    const Rgb green = readPixel(25, 5);
+    EXPECT_EQ(green.g, 255);
+    EXPECT_EQ(green.b, 0);
+    const Rgb raw = readPixel(45, 5);
+    EXPECT_EQ(raw.r, 255);
+    EXPECT_EQ(raw.b, 0);
+}
+
 TEST_F(GfxWindow, ShaderErrorsCarryTheCompilerLog) {
     GlWindow window(64, 64);
     ASSERT_TRUE(window.ok()) << window.error();

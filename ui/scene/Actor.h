@@ -43,6 +43,10 @@ public:
     // children by its own position while it draws them (frames are translations).
     // parentAlpha multiplies every alpha.
     virtual void draw(SpriteBatch& batch, float parentAlpha);
+    // The part of the actor (in its own coordinates) that its draw covers at full alpha when
+    // its colour and its parents' are opaque, so that nothing under it need be drawn; empty
+    // when none (the default).
+    virtual Rect getOpaqueArea() const { return {}; }
     // The deepest actor at (x, y) in local coordinates, or nullptr. With `touchable` set,
     // actors that are not touchable are passed over.
     virtual Actor* hit(float x, float y, bool touchable);

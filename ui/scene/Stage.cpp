@@ -59,8 +59,12 @@ void Stage::act(float delta) {
 
 void Stage::draw() {
     if (!ownBatch_) ownBatch_ = std::make_unique<SpriteBatch>();
-    if (!ownShapes_) ownShapes_ = std::make_unique<ShapeRenderer>();
-    draw(*ownBatch_, *ownShapes_);
+    draw(*ownBatch_, ownShapeRenderer());
+}
+
+ShapeRenderer& Stage::ownShapeRenderer() {
+    if (!ownShapes_) ownShapes_ = std::make_unique<ShapeRenderer>(5000, shapeShader_);
+    return *ownShapes_;
 }
 
 void Stage::draw(SpriteBatch& batch, ShapeRenderer& shapes) {

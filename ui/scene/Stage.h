@@ -20,6 +20,7 @@
 #include "ui/scene/Group.h"
 
 namespace tv {
+class ShaderProgram;
 class ShapeRenderer;
 class SpriteBatch;
 }  // namespace tv
@@ -52,6 +53,11 @@ public:
     void act(float delta);
     // Lays out and draws the tree with the stage's own batch and shape renderer.
     void draw();
+    // The program the stage's own shape renderer draws with (not owned; it must outlive the
+    // stage's drawing); none: one of its own. Before the first draw.
+    void setShapeShader(const ShaderProgram* shader) { shapeShader_ = shader; }
+    // The stage's own shape renderer, also for drawing outside the tree (made on first use).
+    ShapeRenderer& ownShapeRenderer();
     // With a lent batch and renderer (kept only for this call).
     void draw(SpriteBatch& batch, ShapeRenderer& shapes);
     // Valid while draw() runs: what widgets draw with.
@@ -153,6 +159,7 @@ private:
     ScissorStack scissors_;
     std::unique_ptr<SpriteBatch> ownBatch_;
     std::unique_ptr<ShapeRenderer> ownShapes_;
+    const ShaderProgram* shapeShader_ = nullptr;
     SpriteBatch* batch_ = nullptr;
     ShapeRenderer* shapes_ = nullptr;
 };

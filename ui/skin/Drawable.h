@@ -4,6 +4,8 @@
 // keeps clear of: a table's default padding) and a minimum size. Drawing uses the batch's
 // current colour, so callers tint by setting it.
 
+#include "ui/scene/Geometry.h"
+
 namespace tv {
 class SpriteBatch;
 }
@@ -15,6 +17,20 @@ public:
     virtual ~Drawable() = default;
 
     virtual void draw(SpriteBatch& batch, float x, float y, float width, float height) = 0;
+    // Whether it covers every pixel of its rectangle at full alpha (before any tint), so
+    // that it may be drawn without blending and hides whatever lies under it.
+    virtual bool isOpaque() const { return false; }
+    // The part of the rectangle it covers at full alpha when drawn there (empty: none).
+    virtual Rect opaqueArea(float x, float y, float width, float height) const {
+        return isOpaque() ? Rect{x, y, width, height} : Rect{};
+    }
+    // Draws only the part (partX, partY, partWidth, partHeight) of what draw(batch, x, y,
+    // width, height) draws, so that what something opaque will cover need not be drawn
+    // first. False, having drawn nothing, for a drawable that cannot.
+    virtual bool drawPart(SpriteBatch& /*batch*/, float /*x*/, float /*y*/, float /*width*/, float /*height*/,
+                          float /*partX*/, float /*partY*/, float /*partWidth*/, float /*partHeight*/) {
+        return false;
+    }
 
     virtual float getLeftWidth() const = 0;
     virtual float getRightWidth() const = 0;
@@ -35,6 +51,8 @@ public:
 class BaseDrawable : public Drawable {
 public:
     void draw(SpriteBatch&, float, float, float, float) override {}
+    bool isOpaque() const override { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
 
     float getLeftWidth() const override { return left_; }
     float getRightWidth() const override { return right_; }
@@ -57,6 +75,7 @@ private:
     float bottom_ = 0.f;
     float minWidth_ = 0.f;
     float minHeight_ = 0.f;
+    bool opaque_ = false;
 };
 
 }  // namespace tv::ui

@@ -5,6 +5,41 @@
 
 namespace tv::ui {
 
+namespace {
+
+// An opaque drawable in an opaque colour is drawn without blending: the same pixels, and a
+// software renderer fills such quads on its fast path.
+class OpaqueRun {
+public:
+    OpaqueRun(SpriteBatch& batch, bool opaque)
+        : batch_(batch), restore_(batch.isBlendingEnabled() && batch.drawsOpaque(opaque)) {
+        if (restore_) batch_.disableBlending();
+    }
+    ~OpaqueRun() {
+        if (restore_) batch_.enableBlending();
+    }
+    OpaqueRun(const OpaqueRun&) = delete;
+    OpaqueRun& operator=(const OpaqueRun&) = delete;
+
+private:
+    SpriteBatch& batch_;
+    bool restore_;
+};
+
+// The part of texture coordinates (u, v top) to (u2, v2 bottom) stretched over a rectangle
+// that a part of that rectangle shows.
+void drawPartOf(SpriteBatch& batch, const Texture& texture, float u, float v, float u2, float v2, float x, float y,
+                float width, float height, float px, float py, float pw, float ph) {
+    if (!(width > 0.f) || !(height > 0.f) || !(pw > 0.f) || !(ph > 0.f)) return;
+    const float du = (u2 - u) / width;
+    const float dv = (v2 - v) / height;
+    const float top = y + height;
+    batch.draw(texture, px, py, pw, ph, u + (px - x) * du, v + (top - (py + ph)) * dv, u + (px + pw - x) * du,
+               v + (top - py) * dv);
+}
+
+}  // namespace
+
 RegionDrawable::RegionDrawable(const TextureRegion& region, float width, float height) : region_(region) {
     setMinWidth(width);
     setMinHeight(height);
@@ -15,7 +50,18 @@ RegionDrawable::RegionDrawable(const TextureRegion& region)
 
 void RegionDrawable::draw(SpriteBatch& batch, float x, float y, float width, float height) {
     if (!region_.texture()) return;
+    const OpaqueRun run(batch, isOpaque());
     batch.draw(region_, x, y, width, height);
+}
+
+bool RegionDrawable::drawPart(SpriteBatch& batch, float x, float y, float width, float height, float partX,
+                              float partY, float partWidth, float partHeight) {
+    const Texture* texture = region_.texture();
+    if (!texture) return true;  // draws nothing anyway
+    const OpaqueRun run(batch, isOpaque());
+    drawPartOf(batch, *texture, region_.u(), region_.v(), region_.u2(), region_.v2(), x, y, width, height, partX,
+               partY, partWidth, partHeight);
+    return true;
 }
 
 NinePatchDrawable::NinePatchDrawable(const TextureRegion& region, int regionWidth, int regionHeight, int left,
@@ -36,6 +82,7 @@ NinePatchDrawable::NinePatchDrawable(const TextureRegion& region, int regionWidt
 void NinePatchDrawable::draw(SpriteBatch& batch, float x, float y, float width, float height) {
     const Texture* texture = region_.texture();
     if (!texture) return;
+    const OpaqueRun run(batch, isOpaque());
     // Texture coordinates of the cuts: u from the left, v from the top.
     const float du = (region_.u2() - region_.u()) / static_cast<float>(regionWidth_);
     const float dv = (region_.v2() - region_.v()) / static_cast<float>(regionHeight_);
@@ -76,7 +123,41 @@ TextureDrawable::TextureDrawable(const Texture& texture) : texture_(texture) {
 }
 
 void TextureDrawable::draw(SpriteBatch& batch, float x, float y, float width, float height) {
-    batch.draw(texture_, x, y, width, height);
+    const auto [first, end] = opaqueRows_;
+    if (isOpaque() || first >= end || !batch.drawsOpaque(true)) {
+        const OpaqueRun run(batch, isOpaque());
+        batch.draw(texture_, x, y, width, height);
+        return;
+    }
+    // Rows from the top to heights from the bottom.
+    const float rows = static_cast<float>(texture_.height());
+    const float bandTop = y + height * (1.f - static_cast<float>(first) / rows);
+    const float bandBottom = y + height * (1.f - static_cast<float>(end) / rows);
+    const float v0 = static_cast<float>(first) / rows;
+    const float v1 = static_cast<float>(end) / rows;
+    if (first > 0) batch.draw(texture_, x, bandTop, width, y + height - bandTop, 0.f, 0.f, 1.f, v0);
+    {
+        const OpaqueRun run(batch, true);
+        batch.draw(texture_, x, bandBottom, width, bandTop - bandBottom, 0.f, v0, 1.f, v1);
+    }
+    if (end < texture_.height()) batch.draw(texture_, x, y, width, bandBottom - y, 0.f, v1, 1.f, 1.f);
+}
+
+Rect TextureDrawable::opaqueArea(float x, float y, float width, float height) const {
+    if (isOpaque()) return {x, y, width, height};
+    const auto [first, end] = opaqueRows_;
+    if (first >= end) return {};
+    const float rows = static_cast<float>(texture_.height());
+    const float bandTop = y + height * (1.f - static_cast<float>(first) / rows);
+    const float bandBottom = y + height * (1.f - static_cast<float>(end) / rows);
+    return {x, bandBottom, width, bandTop - bandBottom};
+}
+
+bool TextureDrawable::drawPart(SpriteBatch& batch, float x, float y, float width, float height, float partX,
+                               float partY, float partWidth, float partHeight) {
+    const OpaqueRun run(batch, isOpaque());
+    drawPartOf(batch, texture_, 0.f, 0.f, 1.f, 1.f, x, y, width, height, partX, partY, partWidth, partHeight);
+    return true;
 }
 
 TintedDrawable::TintedDrawable(Drawable& inner, const Color& tint) : inner_(inner), tint_(tint) {
@@ -90,6 +171,21 @@ void TintedDrawable::draw(SpriteBatch& batch, float x, float y, float width, flo
     batch.setColor(kept.r * tint_.r, kept.g * tint_.g, kept.b * tint_.b, kept.a * tint_.a);
     inner_.draw(batch, x, y, width, height);
     batch.setColor(kept);
+}
+
+bool TintedDrawable::isOpaque() const { return inner_.isOpaque() && tint_.a >= 1.f; }
+
+Rect TintedDrawable::opaqueArea(float x, float y, float width, float height) const {
+    return tint_.a >= 1.f ? inner_.opaqueArea(x, y, width, height) : Rect{};
+}
+
+bool TintedDrawable::drawPart(SpriteBatch& batch, float x, float y, float width, float height, float partX,
+                              float partY, float partWidth, float partHeight) {
+    const Color kept = batch.color();
+    batch.setColor(kept.r * tint_.r, kept.g * tint_.g, kept.b * tint_.b, kept.a * tint_.a);
+    const bool drawn = inner_.drawPart(batch, x, y, width, height, partX, partY, partWidth, partHeight);
+    batch.setColor(kept);
+    return drawn;
 }
 
 }  // namespace tv::ui

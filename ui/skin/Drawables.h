@@ -2,6 +2,8 @@
 // The stock drawables. Regions and nine-patches without a texture (a skin loaded headless)
 // keep their sizes and insets but draw nothing.
 
+#include <utility>
+
 #include "core/maths/ColorUtil.h"
 #include "platform/gfx/TextureRegion.h"
 #include "ui/skin/Drawable.h"
@@ -19,6 +21,8 @@ public:
     RegionDrawable(const TextureRegion& region, float width, float height);
     explicit RegionDrawable(const TextureRegion& region);
     void draw(SpriteBatch& batch, float x, float y, float width, float height) override;
+    bool drawPart(SpriteBatch& batch, float x, float y, float width, float height, float partX, float partY,
+                  float partWidth, float partHeight) override;
     const TextureRegion& getRegion() const { return region_; }
 
 private:
@@ -47,10 +51,18 @@ private:
 class TextureDrawable : public BaseDrawable {
 public:
     explicit TextureDrawable(const Texture& texture);
+    // Texture rows [first, end) from the top have full alpha (Pixmap::opaqueRows): they are
+    // drawn without blending, the rows above and below blended.
+    void setOpaqueRows(std::pair<int, int> rows) { opaqueRows_ = rows; }
+    const Texture& getTexture() const { return texture_; }
+    Rect opaqueArea(float x, float y, float width, float height) const override;
     void draw(SpriteBatch& batch, float x, float y, float width, float height) override;
+    bool drawPart(SpriteBatch& batch, float x, float y, float width, float height, float partX, float partY,
+                  float partWidth, float partHeight) override;
 
 private:
     const Texture& texture_;
+    std::pair<int, int> opaqueRows_{0, 0};
 };
 
 // Another drawable (not owned) drawn with its colour multiplied by a tint; same insets.
@@ -58,6 +70,10 @@ class TintedDrawable : public BaseDrawable {
 public:
     TintedDrawable(Drawable& inner, const Color& tint);
     void draw(SpriteBatch& batch, float x, float y, float width, float height) override;
+    bool isOpaque() const override;
+    Rect opaqueArea(float x, float y, float width, float height) const override;
+    bool drawPart(SpriteBatch& batch, float x, float y, float width, float height, float partX, float partY,
+                  float partWidth, float partHeight) override;
     const Color& getTint() const { return tint_; }
 
 private:

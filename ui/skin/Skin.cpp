@@ -247,10 +247,12 @@ private:
                     patch->setPadding(static_cast<float>(p[2]), static_cast<float>(p[0]), static_cast<float>(p[3]),
                                       static_cast<float>(p[1]));
                 }
+                patch->setOpaque(page->isOpaque(x, y, w, h));
                 skin_.add<Drawable>(name, std::move(patch));
             } else {
-                skin_.add<Drawable>(name, std::make_unique<RegionDrawable>(region, static_cast<float>(w),
-                                                                           static_cast<float>(h)));
+                auto drawable = std::make_unique<RegionDrawable>(region, static_cast<float>(w), static_cast<float>(h));
+                drawable->setOpaque(page->isOpaque(x, y, w, h));
+                skin_.add<Drawable>(name, std::move(drawable));
             }
         }
     }

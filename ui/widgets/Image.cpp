@@ -68,6 +68,11 @@ void Image::layout() {
     if (align_ & Align::top) imageY_ = getHeight() - h;
 }
 
+Rect Image::getOpaqueArea() const {
+    if (!drawable_ || getScaleX() != 1.f || getScaleY() != 1.f || getRotation() != 0.f) return {};
+    return drawable_->opaqueArea(imageX_, imageY_, imageWidth_, imageHeight_);
+}
+
 void Image::draw(SpriteBatch& batch, float parentAlpha) {
     validate();
     if (!drawable_) return;

@@ -24,6 +24,8 @@ public:
     float getPrefHeight() override;
     void layout() override;
     void draw(SpriteBatch& batch, float parentAlpha) override;
+    // The drawable's opaque part where it is drawn; none while scaled or rotated.
+    Rect getOpaqueArea() const override;
 
     // The drawn rectangle inside the widget, from the last layout.
     float getImageX() const { return imageX_; }

@@ -251,8 +251,8 @@ MatchView::MatchView(const Context& context)
     worldBatch_ = std::make_unique<SpriteBatch>(kWorldSprites, worldShader_.get());
     worldBatch_->enableBlending();
     worldBatch_->setBlendFunction(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    overlayShapes_ = std::make_unique<ShapeRenderer>();
-    hudBatch_ = std::make_unique<SpriteBatch>();
+    overlayShapes_ = std::make_unique<ShapeRenderer>(5000, &flatShader_);
+    hudBatch_ = std::make_unique<SpriteBatch>(1000, worldShader_.get());  // the same sprite program
 
     // Chosen once for the screen the view starts on; a resize afterwards scales it.
     GLint viewport[4] = {0, 0, 0, 0};
@@ -281,7 +281,7 @@ MatchView::MatchView(const Context& context)
     statisticsOverlay_ = std::make_unique<StatisticsOverlay>(*hudFont_, core_, layout_);
     possessionText_ =
         std::make_unique<HudText>(core_, *hudFont_, layout_, context.virtualPadOnly ? clockDisplay_.get() : nullptr);
-    radar_ = std::make_unique<RadarRenderer>(core_, layout_);
+    radar_ = std::make_unique<RadarRenderer>(core_, layout_, flatShader_);
     if (context.virtualPadOnly && context.onScreenControls) {
         onScreenControls_ = context.onScreenControls;
         onScreenControlsRenderer_ = std::make_unique<OnScreenControlsRenderer>();

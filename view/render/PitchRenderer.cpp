@@ -128,7 +128,8 @@ void PitchRenderer::composeGround(SurfaceTextures& textures, bool transposed, co
     auto ground = std::make_unique<Texture>(picture.width, picture.height, picture.bgra.data(), PixelOrder::Bgra);
     ground->setFilter(TextureFilter::Linear, TextureFilter::Linear);
     ground->setWrap(TextureWrap::ClampToEdge, TextureWrap::ClampToEdge);
-    picture.bgra = {};  // the texture has it
+    // The texture has the pixels; assigning {} would keep the vector's 40 MB block.
+    std::vector<std::uint8_t>().swap(picture.bgra);
     textures.ground = std::move(ground);
     textures.picture = std::move(picture);
     textures.marksInPicture = marks_ == GroundMarks::InPicture && drawMarksIntoPicture(textures, dirt);

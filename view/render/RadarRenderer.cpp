@@ -17,8 +17,8 @@
 
 namespace tv {
 
-RadarRenderer::RadarRenderer(GameCore& core, const HudLayout& screen) : core_(core), screen_(screen) {
-    shader_ = std::make_unique<ShaderProgram>(ShaderProgram::createFlatShader());
+RadarRenderer::RadarRenderer(GameCore& core, const HudLayout& screen, const ShaderProgram& flatShader)
+    : core_(core), screen_(screen), shader_(&flatShader) {
     mesh_ = std::make_unique<Mesh>(false, RadarPicture::kVertices, RadarPicture::kIndices,
                                    std::vector<VertexAttribute>{VertexAttribute::position(2),
                                                                 VertexAttribute::colorPacked()});
@@ -71,9 +71,6 @@ void RadarRenderer::draw() {
     mesh_->render(*shader_, Primitive::Triangles);
 }
 
-void RadarRenderer::dispose() {
-    mesh_.reset();
-    shader_.reset();
-}
+void RadarRenderer::dispose() { mesh_.reset(); }
 
 }  // namespace tv

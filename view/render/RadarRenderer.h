@@ -22,7 +22,8 @@ struct HudLayout;
 class RadarRenderer {
 public:
     // Needs a current GL context. Core and screen are lent and must outlive the radar.
-    RadarRenderer(GameCore& core, const HudLayout& screen);
+    // flatShader: the game's flat-colour program (a_position, a_color, u_projTrans), shared.
+    RadarRenderer(GameCore& core, const HudLayout& screen, const ShaderProgram& flatShader);
     ~RadarRenderer();
     RadarRenderer(const RadarRenderer&) = delete;
     RadarRenderer& operator=(const RadarRenderer&) = delete;
@@ -40,7 +41,7 @@ public:
     void update();
     // Blends the mesh over what is drawn; leaves GL_BLEND on.
     void draw();
-    // Releases mesh and shader early; the radar must not be drawn afterwards.
+    // Releases the mesh early; the radar must not be drawn afterwards.
     void dispose();
 
     const RadarPicture& picture() const { return picture_; }
@@ -54,7 +55,7 @@ private:
     float size_ = 0.f;
     bool rotated_ = false;
     float overscan_ = 0.f;
-    std::unique_ptr<ShaderProgram> shader_;
+    const ShaderProgram* shader_;
     std::unique_ptr<Mesh> mesh_;
     glm::mat4 projTrans_{1.f};
 };

@@ -155,7 +155,6 @@ SpritePlayerRenderer::SpritePlayerRenderer(const PlayerRenderer::Context& contex
     playerRegionSpecs_ = readRegions("data/players.json");
     colorMap_ = readByteMap("gfx/players.colors");
     blendMap_ = readByteMap("gfx/players.blends");
-    sheetPixels_.assign(static_cast<std::size_t>(kSheetSize) * kSheetSize, 0u);
     const std::vector<RegionSpec> goalieSpecs = readRegions("data/goalie.json");
     const Pixmap goalie = requireImageAsset("gfx/goalie.png");
     goalieTexture_ = linearTexture(goalie);
@@ -226,19 +225,22 @@ void SpritePlayerRenderer::prepare(const MatchTeams& teams) { prepare(looksOf(te
 void SpritePlayerRenderer::prepare(const std::array<SideLook, kSides>& looks) {
     requireLive();
     pitchRenderer_->loadSurface();
+    // Painted here and dropped once uploaded: between matches nothing reads them.
+    std::vector<std::uint32_t> sheetPixels(static_cast<std::size_t>(kSheetSize) * kSheetSize);
+    std::vector<std::uint8_t> sheetCoverage;
     for (int side = 0; side < kSides; ++side) {
-        std::fill(sheetPixels_.begin(), sheetPixels_.end(), 0u);
+        std::fill(sheetPixels.begin(), sheetPixels.end(), 0u);
         // Skin paints black: the detail pass colours it per player.
-        kitPainter_.paint(colorMap_, blendMap_, kSheetSize, kSheetSize, looks[side].kit, sheetPixels_, true);
-        auto texture = std::make_unique<Texture>(kSheetSize, kSheetSize, sheetPixels_.data());
+        kitPainter_.paint(colorMap_, blendMap_, kSheetSize, kSheetSize, looks[side].kit, sheetPixels, true);
+        auto texture = std::make_unique<Texture>(kSheetSize, kSheetSize, sheetPixels.data());
         texture->setFilter(TextureFilter::Linear, TextureFilter::Linear);
         sideTextures_[side] = std::move(texture);
         std::span<const std::uint8_t> coverage;
         if (!detailCoverage_.empty()) {
-            sheetCoverage_.resize(sheetPixels_.size());
-            for (std::size_t i = 0; i < sheetPixels_.size(); ++i)
-                sheetCoverage_[i] = std::max(static_cast<std::uint8_t>(sheetPixels_[i] >> 24), detailCoverage_[i]);
-            coverage = sheetCoverage_;
+            sheetCoverage.resize(sheetPixels.size());
+            for (std::size_t i = 0; i < sheetPixels.size(); ++i)
+                sheetCoverage[i] = std::max(static_cast<std::uint8_t>(sheetPixels[i] >> 24), detailCoverage_[i]);
+            coverage = sheetCoverage;
         }
         sideRegions_[side].build(playerRegionSpecs_, sideTextures_[side].get(), kSheetSize, kSheetSize, coverage);
         for (int index = 0; index < kSidePlayers; ++index) {

@@ -131,9 +131,7 @@ private:
     std::vector<RegionSpec> playerRegionSpecs_;
     std::vector<std::uint8_t> colorMap_;
     std::vector<std::uint8_t> blendMap_;
-    std::vector<std::uint32_t> sheetPixels_;
     std::vector<std::uint8_t> detailCoverage_;  // the detail picture's alpha per sheet texel
-    std::vector<std::uint8_t> sheetCoverage_;
     KitPainter kitPainter_;
     std::array<Color, kSides * kSidePlayers> hairColours_{};
     std::array<Color, kSides * kSidePlayers> skinColours_{};
