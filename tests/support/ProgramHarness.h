@@ -306,6 +306,28 @@ private:
     GameApp app_;
 };
 
+// The X server resets when its last client leaves, and refuses connections until it is done:
+// a program that opened its window just after the one before it closed theirs (or just after
+// another test's process ended) found no display, now and then on a loaded machine. One
+// connection held from the first program to the end of the process keeps the server from
+// resetting under them. False when the display takes no connection at all.
+inline bool holdDisplayOpen() {
+    using Open = void* (*)(const char*);
+    static void* const display = [] {
+        void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        auto open = x11 ? reinterpret_cast<Open>(dlsym(x11, "XOpenDisplay")) : nullptr;
+        if (!open) return static_cast<void*>(nullptr);
+        // A reset another process started may still be running: it ends within moments.
+        void* d = open(nullptr);
+        for (int i = 0; !d && i < 100; ++i) {
+            SDL_Delay(20);
+            d = open(nullptr);
+        }
+        return d;  // never closed: the process's end closes it
+    }();
+    return display != nullptr;
+}
+
 // The fixture: skipped without a display; the game's settings at their test values, a fresh
 // data folder and the screenshot folder, both named after the test's area.
 class ProgramHarness : public ::testing::Test {
@@ -322,6 +344,7 @@ protected:
         static void* const driver =
             dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         (void)driver;
+        ASSERT_TRUE(holdDisplayOpen()) << "the display " << display << " takes no connection";
         GameConfig::get().reset();
         GameConfig::get().virtualPad = false;
         GameConfig::get().showHumanMarker = showHumanMarker_;
