@@ -96,13 +96,18 @@ public:
     ~VirtualPad() {
         // After the program's SDL_Quit the joystick is gone already.
         if (!joysticksOn_ || SDL_WasInit(SDL_INIT_JOYSTICK) == 0) return;
+        unplug();
+        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    }
+    // Pulls the cable: SDL announces the removal to the program.
+    void unplug() {
         if (joystick_ && SDL_JoystickFromInstanceID(id_) == joystick_) {
             for (int i = 0; i < SDL_NumJoysticks(); ++i) {
                 if (SDL_JoystickGetDeviceInstanceID(i) == id_) SDL_JoystickDetachVirtual(i);
             }
             SDL_JoystickClose(joystick_);
         }
-        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+        joystick_ = nullptr;
     }
     VirtualPad(const VirtualPad&) = delete;
     VirtualPad& operator=(const VirtualPad&) = delete;
@@ -200,6 +205,11 @@ public:
     ProgramRun& operator=(const ProgramRun&) = delete;
 
     VirtualPad& pad(std::size_t i = 0) { return *pads_.at(i); }
+    // A pad plugged in while the program runs, after the ones it started with.
+    VirtualPad& plugIn(const PadShape& shape = {}) {
+        pads_.push_back(std::make_unique<VirtualPad>(shape));
+        return *pads_.back();
+    }
     GameApp& app() { return app_; }
     DesktopGameCore& core() { return core_; }
     ControllerManager& controllers() { return controllers_; }
