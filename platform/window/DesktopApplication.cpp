@@ -65,6 +65,25 @@ void setGlAttribute(SDL_GLattr attribute, int value, const char* name) {
     }
 }
 
+// Why SDL found no display, in its own words where the environment names one: SDL keeps no
+// reason when it passes a driver over, so the display's own driver is asked once more by name.
+// Leaves SDL's video stopped.
+std::string whyNoDisplay() {
+    for (const char* driver : {"x11", "wayland"}) {
+        const char* variable = std::strcmp(driver, "x11") == 0 ? "DISPLAY" : "WAYLAND_DISPLAY";
+        const char* display = SDL_getenv(variable);
+        if (!display || !*display) continue;
+        SDL_ClearError();
+        if (SDL_VideoInit(driver) == 0) {
+            // It answers now: it was not there a moment ago (an X server resetting, say).
+            SDL_VideoQuit();
+            return std::string(variable) + " \"" + display + "\" did not answer in time";
+        }
+        return std::string(variable) + " \"" + display + "\": SDL: " + SDL_GetError();
+    }
+    return "DISPLAY is not set";
+}
+
 float pixelsPerCentimetre(float dpi) {
     if (!std::isfinite(dpi) || dpi < kMinPlausibleDpi || dpi > kMaxPlausibleDpi) {
         return DesktopApplication::kDefaultPixelsPerCentimetre;
@@ -111,8 +130,8 @@ void DesktopApplication::Impl::openWindow() {
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
         !(requested && SDL_strcasecmp(requested, driver) == 0)) {
-        throw std::runtime_error(std::string("no display to show it on (only SDL's \"") + driver +
-                                 "\" video driver is available; is DISPLAY set?)");
+        throw std::runtime_error("no display to show it on (" + whyNoDisplay() + "; only SDL's \"" + driver +
+                                 "\" video driver is available)");
     }
 
     setGlAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2, "SDL_GL_CONTEXT_MAJOR_VERSION");

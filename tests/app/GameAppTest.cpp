@@ -153,7 +153,11 @@ class MatchRoadTest : public GameAppTest {
 protected:
     void SetUp() override {
         GameAppTest::SetUp();
-        joysticks_->plug("Test Pad");
+        if (onlyVirtualPad_) {
+            GameConfig::get().virtualPad = true;
+        } else {
+            joysticks_->plug("Test Pad");
+        }
         createApp();
         TeamDatabase* database = app_->menuManager().getDatabase();
         ASSERT_NE(database, nullptr) << app_->menuManager().databaseError();
@@ -168,6 +172,12 @@ protected:
     PlainSquadTeam away_team_;
     std::unique_ptr<PlainTeamPairing> pairing_;
     RecordingListener listener_;
+    bool onlyVirtualPad_ = false;
+};
+
+class VirtualPadRoadTest : public MatchRoadTest {
+protected:
+    VirtualPadRoadTest() { onlyVirtualPad_ = true; }
 };
 
 TEST_F(MatchRoadTest, StartMatchHandsTheTeamsToTheEngineAndShowsTheMatch) {
@@ -194,6 +204,32 @@ TEST_F(MatchRoadTest, StartMatchHandsTheTeamsToTheEngineAndShowsTheMatch) {
     renderFrame();
     EXPECT_EQ(factory_.lastDisplay->frames, before + 2);
     EXPECT_GT(core_.realTime(), 0.f);
+}
+
+// The overscan setting widens the camera's margin for a television's hidden edge; a touch
+// screen shows every pixel but keeps the widest margin, clear of the thumbs on the controls.
+TEST_F(MatchRoadTest, TheCameraMarginGrowsWithTheOverscanSetting) {
+    struct Case {
+        OverscanCompensation overscan;
+        float margin;
+    };
+    const Case cases[] = {{OverscanCompensation::_25, 2.5f}, {OverscanCompensation::_75, 3.5f},
+                          {OverscanCompensation::FULL, 4.f}, {OverscanCompensation::OFF, 2.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "overscan " << static_cast<int>(c.overscan));
+        app_->settings().overscanCompensation = c.overscan;
+        app_->startMatch(*pairing_, &listener_);
+        EXPECT_FLOAT_EQ(core_.camera().margin(), c.margin);
+        core_.setRunning(false);
+        renderFrame();
+    }
+}
+
+TEST_F(VirtualPadRoadTest, WithOnlyTheVirtualPadTheCameraKeepsTheWidestMargin) {
+    ASSERT_TRUE(controllers_->hasOnlyVirtualDevice());
+    app_->settings().overscanCompensation = OverscanCompensation::_25;
+    app_->startMatch(*pairing_, &listener_);
+    EXPECT_FLOAT_EQ(core_.camera().margin(), 4.f);
 }
 
 TEST_F(MatchRoadTest, TheFinalGoalsGoIntoTheRecordAndTheListenerHearsThePairing) {

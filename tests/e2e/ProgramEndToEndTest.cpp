@@ -14,17 +14,20 @@
 #include <string>
 #include <vector>
 
+#include "core/control/InputDevice.h"
+#include "core/match/DesktopGameCore.h"
 #include "menus/framework/MenuManager.h"
 #include "menus/framework/MenuScreens.h"
 #include "menus/framework/MenuStage.h"
 #include "menus/screens/ConfirmScreen.h"
 #include "menus/screens/HowToPlayScreen.h"
+#include "menus/screens/MainMenuScreen.h"
+#include "menus/screens/MessageScreen.h"
+#include "menus/screens/TeamSelectScreen.h"
 #include "menus/widgets/PatchedScrollPane.h"
 #include "platform/gfx/Texture.h"
 #include "platform/window/Screenshot.h"
 #include "ui/widgets/Image.h"
-#include "menus/screens/MainMenuScreen.h"
-#include "menus/screens/MessageScreen.h"
 #include "support/ProgramHarness.h"
 #include "support/ScratchFiles.h"
 
@@ -186,6 +189,46 @@ TEST_F(ProgramEndToEndTest, WithoutAControllerTheRedNoticeLeadsToTheMainMenu) {
     ASSERT_EQ(noticePixel.size(), 3u);
     EXPECT_GT(noticePixel[0], noticePixel[1] + 10);
     EXPECT_GT(noticePixel[0], noticePixel[2] + 10);
+}
+
+// SDL's own removal and arrival of a pad reach the program during a match: it goes on, drops
+// the unplugged pad (its player stands at rest) and takes the pad plugged in again.
+TEST_F(ProgramEndToEndTest, APadUnpluggedAndPluggedInAgainDuringAMatch) {
+    test::ProgramRun p(kProgram, 1);
+    ASSERT_TRUE(p.pad().ok());
+    InputDevice* held = nullptr;
+    test::Script s;
+    s.then("main menu", [&] { return p.settled(&p.screens().mainMenu()); });
+    s.press("PLAY FRIENDLY", p.pad(), 0);
+    s.then("first team", [&] { return p.settled(&p.screens().teamSelect()); });
+    s.press("first team chosen", p.pad(), 0);
+    s.then("second team", [&] { return p.settled(&p.screens().teamSelect()); });
+    s.press("second team chosen", p.pad(), 0);
+    s.then("how to play", [&] { return p.settled(&p.screens().howToPlay()); });
+    s.press("how to play seen", p.pad(), 0);
+    s.then("kick-off", [&] { return p.inMatch() && p.core().isRunning(); }, [&] {
+        ASSERT_EQ(p.controllers().getDevices().size(), 1u);
+        held = p.controllers().getDevices()[0];
+        p.pad().axis(0, 32767);  // running right when the cable comes out
+    });
+    s.wait("running", 30, [&] {
+        EXPECT_FALSE(held->isCentred());
+        p.pad().unplug();
+    });
+    s.then("unplugged", [&] { return p.controllers().getDevices().empty(); }, [&] {
+        EXPECT_TRUE(p.inMatch() && p.core().isRunning()) << "the match goes on";
+        EXPECT_TRUE(held->isCentred()) << "its player stands at rest";
+        screenshot("5-pad-unplugged");
+        EXPECT_TRUE(p.plugIn().ok());
+    });
+    s.then("plugged in again", [&] { return p.controllers().getDevices().size() == 1u; }, [&] {
+        EXPECT_EQ(p.controllers().getDevices()[0]->index(), 0) << "the index it had";
+        EXPECT_TRUE(p.inMatch() && p.core().isRunning());
+    });
+    p.quitAfterLastStep(s);
+    test::LogRecorder log;
+    p.run(s);
+    EXPECT_EQ(log.count("error"), 0);
 }
 
 }  // namespace

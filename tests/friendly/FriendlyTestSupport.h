@@ -79,10 +79,14 @@ protected:
         joysticks_->setButton(pads_.at(static_cast<std::size_t>(pad)), button, false);
         frames(24);
     }
-    void push(int pad, float x) {
-        joysticks_->setAxis(pads_.at(static_cast<std::size_t>(pad)), 0, x);
+    // The stick's y grows downward, as a pad's.
+    void push(int pad, float x, float y = 0.f) {
+        const JoystickId id = pads_.at(static_cast<std::size_t>(pad));
+        joysticks_->setAxis(id, 0, x);
+        joysticks_->setAxis(id, 1, y);
         frames(2);
-        joysticks_->setAxis(pads_.at(static_cast<std::size_t>(pad)), 0, 0.f);
+        joysticks_->setAxis(id, 0, 0.f);
+        joysticks_->setAxis(id, 1, 0.f);
         frames(24);
     }
     bool key(int code) { return stage().keyDown(code); }

@@ -206,6 +206,17 @@ TEST_F(Controls, TouchesThatHitNothingChangeNothing) {
 TEST_F(Controls, FloatingStickStartsUnderTheFinger) {
     controls_.configure(value(OnScreenControlsSize::NORMAL), false);
     const float r = controls_.stickRadius();
+    // With no stick held, a touch on the right half outside the buttons makes no stick.
+    controls_.updateLayout();
+    const Vec3 stickBefore = controls_.stickCentre();
+    down(Vec3(900.f, 300.f, 0.f), 9);
+    drag(Vec3(940.f, 340.f, 0.f), 9);
+    EXPECT_EQ(controls_.stickPointer(), -1);
+    EXPECT_TRUE(pad_.isCentred());
+    EXPECT_EQ(controls_.stickCentre().x, stickBefore.x);
+    EXPECT_EQ(controls_.stickCentre().y, stickBefore.y);
+    up(Vec3(940.f, 340.f, 0.f), 9);
+
     const Vec3 first(300.f, 400.f, 0.f);
     down(first, 1);
     EXPECT_EQ(controls_.stickPointer(), 1);

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/match/GameCore.h"
 #include "core/match/MatchCamera.h"
 #include "core/support/GameConfig.h"
 #include "menus/flows/FriendlyLauncher.h"
 #include "menus/options/InMatchOptionsScreen.h"
 #include "menus/screens/MatchMenuScreens.h"
+#include "menus/screens/MessageScreen.h"
 #include "menus/screens/PauseScreen.h"
 #include "options/OptionsTestSupport.h"
 
@@ -80,6 +83,25 @@ TEST_F(InMatchOptionsTest, ARadarChangeReachesTheMatchViewOnOk) {
     EXPECT_FLOAT_EQ(GameConfig::get().radarSize, 0.6f);
     EXPECT_EQ(factory_.lastDisplay->settingsChanged, std::vector<SettingKey>{SettingKey::RADAR_SIZE});
     EXPECT_EQ(settings().radarSize, RadarSize::_60);
+}
+
+TEST_F(InMatchOptionsTest, AFailedWriteSaysSoAndOkReturnsToThePausedMatch) {
+    // A folder where the file should go: the write cannot replace it.
+    std::filesystem::remove(settingsFile());
+    std::filesystem::create_directories(settingsFile());
+    const float frozenAt = core_.matchTime();
+    selectByKeys(row(2), CameraTilt::_10);
+    confirm();
+    ASSERT_EQ(menus().currentScreen(), &menus().screens().message());
+    EXPECT_EQ(menus().screens().message().text().rfind(OptionScreen::kSaveFailedText, 0), 0u)
+        << menus().screens().message().text();
+    EXPECT_EQ(settings().cameraTilt, CameraTilt::_10) << "kept in memory";
+    EXPECT_FLOAT_EQ(core_.camera().tilt(), 10.f);
+
+    key(Keys::ENTER);
+    settle();
+    EXPECT_EQ(menus().currentScreen(), &pause());
+    EXPECT_EQ(core_.matchTime(), frozenAt) << "still paused";
 }
 
 }  // namespace

@@ -98,13 +98,18 @@ public:
     ~VirtualPad() {
         // After the program's SDL_Quit the joystick is gone already.
         if (!joysticksOn_ || SDL_WasInit(SDL_INIT_JOYSTICK) == 0) return;
+        unplug();
+        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    }
+    // Pulls the cable: SDL announces the removal to the program.
+    void unplug() {
         if (joystick_ && SDL_JoystickFromInstanceID(id_) == joystick_) {
             for (int i = 0; i < SDL_NumJoysticks(); ++i) {
                 if (SDL_JoystickGetDeviceInstanceID(i) == id_) SDL_JoystickDetachVirtual(i);
             }
             SDL_JoystickClose(joystick_);
         }
-        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+        joystick_ = nullptr;
     }
     VirtualPad(const VirtualPad&) = delete;
     VirtualPad& operator=(const VirtualPad&) = delete;
@@ -202,6 +207,11 @@ public:
     ProgramRun& operator=(const ProgramRun&) = delete;
 
     VirtualPad& pad(std::size_t i = 0) { return *pads_.at(i); }
+    // A pad plugged in while the program runs, after the ones it started with.
+    VirtualPad& plugIn(const PadShape& shape = {}) {
+        pads_.push_back(std::make_unique<VirtualPad>(shape));
+        return *pads_.back();
+    }
     GameApp& app() { return app_; }
     DesktopGameCore& core() { return core_; }
     ControllerManager& controllers() { return controllers_; }
@@ -311,6 +321,28 @@ private:
     GameApp app_;
 };
 
+// The X server resets when its last client leaves, and refuses connections until it is done:
+// a program that opened its window just after the one before it closed theirs (or just after
+// another test's process ended) found no display, now and then on a loaded machine. One
+// connection held from the first program to the end of the process keeps the server from
+// resetting under them. False when the display takes no connection at all.
+inline bool holdDisplayOpen() {
+    using Open = void* (*)(const char*);
+    static void* const display = [] {
+        void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        auto open = x11 ? reinterpret_cast<Open>(dlsym(x11, "XOpenDisplay")) : nullptr;
+        if (!open) return static_cast<void*>(nullptr);
+        // A reset another process started may still be running: it ends within moments.
+        void* d = open(nullptr);
+        for (int i = 0; !d && i < 100; ++i) {
+            SDL_Delay(20);
+            d = open(nullptr);
+        }
+        return d;  // never closed: the process's end closes it
+    }();
+    return display != nullptr;
+}
+
 // The fixture: skipped without a display; the game's settings as the program starts them
 // (the marker over human players as the test asks), a fresh data folder and the screenshot
 // folder, both named after the test's area.
@@ -328,6 +360,7 @@ protected:
         static void* const driver =
             dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         (void)driver;
+        ASSERT_TRUE(holdDisplayOpen()) << "the display " << display << " takes no connection";
         GameConfig::get().reset();
         GameSettings::defaults() = GameSettings{};
         setDesktopDefaults();

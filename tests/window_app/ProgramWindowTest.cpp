@@ -299,14 +299,27 @@ TEST(ProgramOptionsTest, UnknownOptionPrintsUsage) {
 }
 
 TEST(ProgramOptionsTest, NoDisplayGivesAClearMessage) {
-    RunningGame game = startGame("no-display", {"--windowed"}, nullptr);
-    ASSERT_GT(game.pid, 0);
-    const auto status = waitForExit(game.pid, 10s);
-    ASSERT_TRUE(status);
-    EXPECT_EQ(*status, 1);
-    const std::string log = readText(game.home / ".Torvanta" / "torvanta.log");
-    EXPECT_NE(log.find("error: Cannot open the window: "), std::string::npos) << log;
-    EXPECT_NE(readText(game.stderrFile).find("Cannot open the window: "), std::string::npos);
+    // No display named, and one named that is not there: the message says which, and what
+    // SDL said of it.
+    struct Case {
+        const char* name;
+        const char* display;
+        const char* reason;
+    };
+    const Case cases[] = {{"no-display", nullptr, "(DISPLAY is not set; "},
+                          {"absent-display", ":4711", "(DISPLAY \":4711\": SDL: "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunningGame game = startGame(c.name, {"--windowed"}, c.display);
+        ASSERT_GT(game.pid, 0);
+        const auto status = waitForExit(game.pid, 10s);
+        ASSERT_TRUE(status);
+        EXPECT_EQ(*status, 1);
+        const std::string log = readText(game.home / ".Torvanta" / "torvanta.log");
+        EXPECT_NE(log.find("error: Cannot open the window: no display to show it on "), std::string::npos) << log;
+        EXPECT_NE(log.find(c.reason), std::string::npos) << log;
+        EXPECT_NE(readText(game.stderrFile).find("Cannot open the window: "), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <iterator>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +106,51 @@ TEST(UiDraw, BackgroundsTextClipsAndCulling) {
     EXPECT_LT(pixel(220, 80).g, 50);
     EXPECT_EQ(fill.draws, 1);
     EXPECT_EQ(outside.draws, 0);
+    window.swap();
+}
+
+// A label takes its group's alpha into its text: gone at 0, dimmed at 0.3 (over black, about
+// 0.3 of the full white), full at 1.
+TEST(UiDraw, ALabelsTextFollowsItsGroupsAlpha) {
+    test::GlWindow window(320, 200);
+    if (!window.ok()) GTEST_SKIP() << window.error();
+    auto skin = Skin::fromFile(test::writeFixtureSkin(), SkinGraphics::upload);
+    ASSERT_NE(skin->getAtlasTexture(), nullptr);
+
+    struct Case {
+        float alpha;
+        int low, high;  // the glyph pixel's red, 0..255
+    };
+    const Case cases[] = {{1.f, 200, 255}, {0.3f, 50, 110}, {0.f, 0, 10}};
+    Stage stage(320.f, 200.f);
+    std::vector<std::unique_ptr<Group>> groups;
+    std::vector<std::unique_ptr<Label>> labels;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        groups.push_back(std::make_unique<Group>());
+        groups.back()->setPosition(40.f + 100.f * static_cast<float>(i), 100.f);
+        groups.back()->setColor(1.f, 1.f, 1.f, cases[i].alpha);
+        labels.push_back(std::make_unique<Label>("M", *skin));
+        groups.back()->addActor(*labels.back());
+        stage.addActor(*groups.back());
+    }
+
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    stage.act(0.f);
+    stage.draw();
+    const std::filesystem::path out = std::filesystem::path(TORVANTA_TEST_OUTPUT_DIR) / "window_ui";
+    std::filesystem::create_directories(out);
+    std::string error;
+    EXPECT_TRUE(saveScreenshot(out / "ui_label_alpha.png", &error)) << error;
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(testing::Message() << "group alpha " << cases[i].alpha);
+        // The glyph's pixel, as in the test above: 5 in, 14 up from the label's foot.
+        const Rgb glyph = pixel(40 + 100 * static_cast<int>(i) + 5, 100 + 20 - 4 - 6);
+        EXPECT_GE(glyph.r, cases[i].low);
+        EXPECT_LE(glyph.r, cases[i].high);
+        EXPECT_EQ(glyph.r, glyph.g) << "white text stays grey as it fades";
+    }
     window.swap();
 }
 
