@@ -397,6 +397,46 @@ TEST_F(BreakWindow, ScoreAndClockDrawTheirDigitsAtTheirPlaces) {
 }
 
 // A pad on the home side: the player it holds gets the pulsing marker over it.
+// The view's fonts, sheets and programs wait for the first match: the menus before it need
+// none of them. Loaded then, it draws the frame a view loaded long before draws.
+TEST_F(MatchWindow, TheViewLoadsWithItsFirstMatch) {
+    frames(120);
+    MatchView::Context context;
+    context.core = &core();
+    context.camera = camera_.get();
+    context.flatShader = flat_.get();
+    // Texture names come in rising order: any the view made would follow this one.
+    GLuint probe = 0;
+    glGenTextures(1, &probe);
+    glDeleteTextures(1, &probe);
+    const auto texturesMade = [probe] {
+        int made = 0;
+        for (GLuint name = probe + 1; name <= probe + 32; ++name) made += glIsTexture(name) ? 1 : 0;
+        return made;
+    };
+    MatchView fresh(context);
+    EXPECT_EQ(texturesMade(), 0) << "no texture is made with the view";
+    EXPECT_FALSE(fresh.loaded());
+    EXPECT_THROW(fresh.hudFont(), std::logic_error);
+    EXPECT_THROW(fresh.radar(), std::logic_error);
+    EXPECT_NO_THROW(fresh.settingChanged(SettingKey::RADAR_SIZE));
+
+    fresh.attach();
+    fresh.resetForMatch();
+    ASSERT_TRUE(fresh.loaded());
+    EXPECT_GT(texturesMade(), 0);
+    view_->render();
+    const Pixmap early = readFramebuffer(0, 0, kWidth, kHeight);
+    fresh.render();
+    save("loaded_with_the_match.png");
+    const Pixmap late = readFramebuffer(0, 0, kWidth, kHeight);
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < early.rgba.size(); i += 4) {
+        differ += !std::equal(&early.rgba[i], &early.rgba[i] + 3, &late.rgba[i]) ? 1 : 0;
+    }
+    EXPECT_EQ(differ, 0u) << "pixels that differ between the two views";
+}
+
 class HumanWindow : public MatchWindow {
 protected:
     HumanWindow() { entries_ = {{&pad_, TeamSide::HOME}}; }

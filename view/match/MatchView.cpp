@@ -246,7 +246,15 @@ GameCore& requireCore(const MatchView::Context& c) {
 }  // namespace
 
 MatchView::MatchView(const Context& context)
-    : core_(requireCore(context)), camera_(*context.camera), flatShader_(*context.flatShader) {
+    : core_(requireCore(context)),
+      camera_(*context.camera),
+      flatShader_(*context.flatShader),
+      virtualPadOnly_(context.virtualPadOnly) {
+    if (context.virtualPadOnly) onScreenControls_ = context.onScreenControls;
+}
+
+void MatchView::load() {
+    if (loaded()) return;
     worldShader_ = std::make_unique<ShaderProgram>(ShaderProgram::createDefaultSpriteShader());
     worldBatch_ = std::make_unique<SpriteBatch>(kWorldSprites, worldShader_.get());
     worldBatch_->enableBlending();
@@ -254,13 +262,13 @@ MatchView::MatchView(const Context& context)
     overlayShapes_ = std::make_unique<ShapeRenderer>(5000, &flatShader_);
     hudBatch_ = std::make_unique<SpriteBatch>(1000, worldShader_.get());  // the same sprite program
 
-    // Chosen once for the screen the view starts on; a resize afterwards scales it.
+    // Chosen once for the screen of the first match; a resize afterwards scales it.
     GLint viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, viewport);
     layout_.fontLines = hudFontLines(static_cast<float>(viewport[3]));
-    hudFont_ = BitmapFont::fromAsset(layout_.fontLines == kLargeHudFontLines ? kLargeHudFont : kHudFont);
-    hudFont_->data().setLineHeight(hudFont_->data().unscaledLineHeight() + kLineHeightRaise);
-    hudFont_->setFilter(TextureFilter::Linear, TextureFilter::Linear);
+    auto font = BitmapFont::fromAsset(layout_.fontLines == kLargeHudFontLines ? kLargeHudFont : kHudFont);
+    font->data().setLineHeight(font->data().unscaledLineHeight() + kLineHeightRaise);
+    font->setFilter(TextureFilter::Linear, TextureFilter::Linear);
 
     markerSheet_ = std::make_unique<Texture>(Texture::fromAsset("gfx/spritesA.png"));
     markerSheet_->setFilter(TextureFilter::Linear, TextureFilter::Linear);
@@ -276,16 +284,14 @@ MatchView::MatchView(const Context& context)
     playerRenderer_ = PlayerRenderer::create(world);
 
     refreshLayout();
-    scoreDisplay_ = std::make_unique<ScoreDisplay>(*hudFont_, core_, layout_);
-    clockDisplay_ = std::make_unique<MatchClockDisplay>(*hudFont_, core_, layout_);
-    statisticsOverlay_ = std::make_unique<StatisticsOverlay>(*hudFont_, core_, layout_);
-    possessionText_ =
-        std::make_unique<HudText>(core_, *hudFont_, layout_, context.virtualPadOnly ? clockDisplay_.get() : nullptr);
+    scoreDisplay_ = std::make_unique<ScoreDisplay>(*font, core_, layout_);
+    clockDisplay_ = std::make_unique<MatchClockDisplay>(*font, core_, layout_);
+    statisticsOverlay_ = std::make_unique<StatisticsOverlay>(*font, core_, layout_);
+    possessionText_ = std::make_unique<HudText>(core_, *font, layout_, virtualPadOnly_ ? clockDisplay_.get() : nullptr);
     radar_ = std::make_unique<RadarRenderer>(core_, layout_, flatShader_);
-    if (context.virtualPadOnly && context.onScreenControls) {
-        onScreenControls_ = context.onScreenControls;
-        onScreenControlsRenderer_ = std::make_unique<OnScreenControlsRenderer>();
-    }
+    if (onScreenControls_) onScreenControlsRenderer_ = std::make_unique<OnScreenControlsRenderer>();
+    // Last: the view counts as loaded only once every part exists.
+    hudFont_ = std::move(font);
 }
 
 MatchView::~MatchView() { dispose(); }
@@ -317,6 +323,7 @@ void MatchView::bindSnapshot() {
 
 void MatchView::resetForMatch() {
     requireUsable("resetForMatch");
+    load();
     playerRenderer_->prepare(core_.teams());
     scoreDisplay_->reset();
     clockDisplay_->reset();
@@ -326,7 +333,8 @@ void MatchView::resetForMatch() {
 }
 
 void MatchView::settingChanged(SettingKey key) {
-    if (key != SettingKey::RADAR_SIZE || disposed_) return;
+    // Before the first match there is no radar yet; it is laid out from the setting then.
+    if (key != SettingKey::RADAR_SIZE || disposed_ || !loaded()) return;
     radar_->resize(GameConfig::get().radarSize, core_.camera().viewAngle() != 0.f);
 }
 
@@ -378,6 +386,7 @@ void MatchView::requireUsable(const char* operation) const {
 
 void MatchView::render() {
     requireUsable("render");
+    load();
     bindSnapshot();
     FrameSnapshot& snapshot = *liveSnapshot_;
     snapshot.clearMarkers();
@@ -497,6 +506,7 @@ void MatchView::drawStateMessage() {
 
 void MatchView::renderReplay() {
     requireUsable("renderReplay");
+    load();
     Replay& replay = core_.replay();
     const FrameSnapshot& frame = replay.shownFrame();
     refreshLayout();

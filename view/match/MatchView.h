@@ -5,13 +5,15 @@
 // it, and hands the snapshot to the replay, so that a replay shows exactly what was drawn.
 // A replay frame is drawn with its progress bar and a blinking "R".
 //
-// Everything is made once (constructor and attach); a frame allocates nothing. The logic
-// that needs no GL (animation, possession text, replay bar) lives in small classes here so
-// that it can be checked without a window.
+// Its GL resources (fonts, sheets, programs) are made once, when the first match starts:
+// the menus before it need none of them. A frame allocates nothing. The logic that needs no
+// GL (animation, possession text, replay bar) lives in small classes here so that it can be
+// checked without a window.
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -165,7 +167,8 @@ public:
         OnScreenControls* onScreenControls = nullptr;  // may be null
     };
 
-    // Needs a current GL context; loads the fonts and the marker sheet (a missing one throws
+    // Makes no GL object yet: the first resetForMatch, render or renderReplay loads the
+    // fonts, sheets and programs with a current GL context (a missing file throws
     // std::runtime_error naming it). Throws std::invalid_argument for a missing context entry.
     explicit MatchView(const Context& context);
     ~MatchView() override;
@@ -191,15 +194,24 @@ public:
 
     float fadeAlpha() const { return fadeAlpha_; }
     const FrameSnapshot& liveSnapshot() const { return *liveSnapshot_; }
-    const HudText& possessionText() const { return *possessionText_; }
-    const ScoreDisplay& scoreDisplay() const { return *scoreDisplay_; }
-    const MatchClockDisplay& clockDisplay() const { return *clockDisplay_; }
+    // The parts below exist once the view has loaded; std::logic_error before.
+    bool loaded() const { return hudFont_ != nullptr; }
+    const HudText& possessionText() const { return *requireLoaded(possessionText_.get()); }
+    const ScoreDisplay& scoreDisplay() const { return *requireLoaded(scoreDisplay_.get()); }
+    const MatchClockDisplay& clockDisplay() const { return *requireLoaded(clockDisplay_.get()); }
     const HudLayout& hudLayout() const { return layout_; }
-    const RadarRenderer& radar() const { return *radar_; }
-    bool drawsOnScreenControls() const { return onScreenControlsRenderer_ != nullptr; }
-    const BitmapFont& hudFont() const { return *hudFont_; }
+    const RadarRenderer& radar() const { return *requireLoaded(radar_.get()); }
+    bool drawsOnScreenControls() const { return onScreenControls_ != nullptr; }
+    const BitmapFont& hudFont() const { return *requireLoaded(hudFont_.get()); }
 
 private:
+    // Makes every GL resource the first time; nothing afterwards.
+    void load();
+    template <typename T>
+    static T* requireLoaded(T* part) {
+        if (!part) throw std::logic_error("MatchView: its parts exist once it has loaded.");
+        return part;
+    }
     void bindSnapshot();
     void refreshLayout();
     void drawMarkers();
@@ -236,7 +248,8 @@ private:
     std::unique_ptr<StatisticsOverlay> statisticsOverlay_;
     std::unique_ptr<HudText> possessionText_;
     std::unique_ptr<RadarRenderer> radar_;
-    OnScreenControls* onScreenControls_ = nullptr;
+    bool virtualPadOnly_ = false;
+    OnScreenControls* onScreenControls_ = nullptr;  // set only when the view draws them
     std::unique_ptr<OnScreenControlsRenderer> onScreenControlsRenderer_;
     PossessionTracker possession_;
 
