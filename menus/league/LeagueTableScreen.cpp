@@ -5,6 +5,7 @@
 #include "menus/framework/MenuResources.h"
 #include "menus/framework/MenuStage.h"
 #include "menus/widgets/KitIcon.h"
+#include "ui/scene/Stage.h"
 #include "ui/skin/Skin.h"
 
 namespace tv {
@@ -12,6 +13,9 @@ namespace tv {
 namespace {
 constexpr float kPadding = 8.f;
 constexpr std::size_t kNameCell = 1;  // in Row::cells; the kit stands before it
+// The label styles of the table's cells, in LeagueTableScreen::looks_.
+constexpr std::array<std::string_view, 4> kStyles{"header", "default", "alternate", "highlight"};
+constexpr std::size_t kDefaultStyle = 1;
 }  // namespace
 
 LeagueTableScreen::LeagueTableScreen(MenuManager& manager) : MenuScreen(manager) {
@@ -48,18 +52,59 @@ std::vector<LeagueTableScreen::Row> LeagueTableScreen::rowsOf(const Championship
     return rows;
 }
 
-const ui::LabelStyle& LeagueTableScreen::plainStyle(ui::Skin& skin) {
-    plainStyle_ = skin.get<ui::LabelStyle>("default");
-    if (const ui::Drawable* shaded = skin.get<ui::LabelStyle>("alternate").background) {
-        plainBackground_.setLeftWidth(shaded->getLeftWidth());
-        plainBackground_.setRightWidth(shaded->getRightWidth());
-        plainBackground_.setTopHeight(shaded->getTopHeight());
-        plainBackground_.setBottomHeight(shaded->getBottomHeight());
-        plainBackground_.setMinWidth(shaded->getMinWidth());
-        plainBackground_.setMinHeight(shaded->getMinHeight());
-        plainStyle_.background = &plainBackground_;
+void LeagueTableScreen::ShadedTable::draw(SpriteBatch& batch, float parentAlpha) {
+    validate();
+    drawBackground(batch, parentAlpha);
+    // As the children are drawn: in stage coordinates, none outside the clip, in the alpha a
+    // child is given.
+    const float alpha = parentAlpha * getColor().a;
+    ui::Stage* stage = getStage();
+    const ui::Rect* clip = stage ? stage->getScissors().peek() : nullptr;
+    const Color kept = batch.color();
+    for (const Shade& shade : shades_) {
+        const ui::Actor& actor = *shade.actor;
+        if (!actor.isVisible()) continue;
+        const ui::Rect bounds{getX() + actor.getX(), getY() + actor.getY(), actor.getWidth(), actor.getHeight()};
+        if (clip && !clip->overlaps(bounds)) continue;
+        const Color c = actor.getColor();
+        batch.setColor(c.r, c.g, c.b, c.a * alpha);
+        shade.background->draw(batch, bounds.x, bounds.y, bounds.width, bounds.height);
     }
-    return plainStyle_;
+    batch.setColor(kept);
+    drawChildren(batch, parentAlpha);
+}
+
+void LeagueTableScreen::makeLooks(ui::Skin& skin) {
+    const ui::Drawable* shaded = skin.get<ui::LabelStyle>("alternate").background;
+    for (std::size_t i = 0; i < kStyles.size(); ++i) {
+        CellLook& look = looks_[i];
+        look.style = skin.get<ui::LabelStyle>(kStyles[i]);
+        look.shade = look.style.background;
+        const ui::Drawable* insets = look.shade ? look.shade : shaded;
+        if (!insets) continue;
+        look.padding.setLeftWidth(insets->getLeftWidth());
+        look.padding.setRightWidth(insets->getRightWidth());
+        look.padding.setTopHeight(insets->getTopHeight());
+        look.padding.setBottomHeight(insets->getBottomHeight());
+        look.padding.setMinWidth(insets->getMinWidth());
+        look.padding.setMinHeight(insets->getMinHeight());
+        look.style.background = &look.padding;
+    }
+}
+
+const LeagueTableScreen::CellLook& LeagueTableScreen::lookOf(std::string_view style) const {
+    for (std::size_t i = 0; i < kStyles.size(); ++i) {
+        if (kStyles[i] == style) return looks_[i];
+    }
+    return looks_[kDefaultStyle];
+}
+
+ui::Label& LeagueTableScreen::addLabel(const std::string& text, std::string_view style) {
+    const CellLook& look = lookOf(style);
+    labels_.push_back(std::make_unique<ui::Label>(text, look.style));
+    ui::Label& label = *labels_.back();
+    if (look.shade) table_.shade(label, *look.shade);
+    return label;
 }
 
 void LeagueTableScreen::show(MenuStage& stage, const std::any&) {
@@ -67,16 +112,14 @@ void LeagueTableScreen::show(MenuStage& stage, const std::any&) {
     stage.setTitle(title());
     stage.setHelpText(nullptr);
     table_.clear();
+    table_.clearShades();
     labels_.clear();
     kits_.clear();
     ui::Skin& skin = manager().getResources().skin();
-    for (const std::string& text : headerTexts()) {
-        labels_.push_back(std::make_unique<ui::Label>(text, skin, "header"));
-        table_.add(*labels_.back()).fillX();
-    }
+    makeLooks(skin);
+    for (const std::string& text : headerTexts()) table_.add(addLabel(text, "header")).fillX();
     table_.row();
     if (const Championship* league = manager().championship()) {
-        const ui::LabelStyle& plain = plainStyle(skin);
         const std::vector<Row> rows = rowsOf(*league);
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const Row& row = rows[r];
@@ -86,10 +129,7 @@ void LeagueTableScreen::show(MenuStage& stage, const std::any&) {
                     kits_.back()->setKit(league->table().teams()[r]->homeKit);
                     table_.add(*kits_.back());
                 }
-                labels_.push_back(row.style == "default"
-                                      ? std::make_unique<ui::Label>(row.cells[c], plain)
-                                      : std::make_unique<ui::Label>(row.cells[c], skin, row.style));
-                ui::Cell& cell = table_.add(*labels_.back()).fillX();
+                ui::Cell& cell = table_.add(addLabel(row.cells[c], row.style)).fillX();
                 if (c == kNameCell) cell.expandX();
             }
             table_.row();

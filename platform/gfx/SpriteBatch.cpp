@@ -42,6 +42,12 @@ void main() {
 }
 )";
 
+// Mesa's software renderer takes a draw in pieces of 1024 indices; a piece ending inside a
+// quad leaves the quads after it as loose triangles, which miss its fast path for
+// screen-aligned rectangles (a full table of text then costs half as much again). A draw of
+// whole quads that fits one piece keeps them all on it.
+constexpr int kQuadsPerDraw = 1024 / 6;
+
 glm::mat4 viewportPixels() {
     GLint viewport[4] = {0, 0, 1, 1};
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -124,7 +130,7 @@ void SpriteBatch::setupMatrices() {
 
 void SpriteBatch::flush() {
     if (vertexCount_ == 0 || !lastTexture_) return;
-    ++renderCalls_;
+    renderCalls_ += (vertexCount_ / 4 + kQuadsPerDraw - 1) / kQuadsPerDraw;
     ShaderProgram* program = shader_;
     if (queuedPlain_) {
         if (!plainShader_) plainShader_ = std::make_unique<ShaderProgram>(kPlainVertex, kPlainFragment);
@@ -165,7 +171,12 @@ void SpriteBatch::flush() {
         glDisable(GL_BLEND);
     }
     blendingApplied_ = queuedBlending_;
-    glDrawElements(GL_TRIANGLES, vertexCount_ / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
+    const int quads = vertexCount_ / 4;
+    for (int first = 0; first < quads; first += kQuadsPerDraw) {
+        const int count = std::min(kQuadsPerDraw, quads - first);
+        const std::size_t offset = static_cast<std::size_t>(first) * 6 * sizeof(std::uint16_t);
+        glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(offset));
+    }
     if (position >= 0) glDisableVertexAttribArray(static_cast<GLuint>(position));
     if (colour >= 0) glDisableVertexAttribArray(static_cast<GLuint>(colour));
     if (texCoord >= 0) glDisableVertexAttribArray(static_cast<GLuint>(texCoord));

@@ -78,5 +78,17 @@ TEST(BuiltInSkin, HasEveryEntryTheMenusUse) {
     EXPECT_FALSE(skin->has<LabelStyle>("small"));
 }
 
+// Only a nine-patch whose every pixel is the same may be drawn as one quad.
+TEST(BuiltInSkin, NinePatchesOfOneColourAreFlat) {
+    auto skin = Skin::fromAsset("data/uiskin.json", SkinGraphics::none);
+    for (auto [name, flat] : {std::pair{"highlight-bg", true}, std::pair{"alternate-bg", true},
+                              std::pair{"header-bg", false}, std::pair{"default-btn", false},
+                              std::pair{"default-rect", false}}) {
+        const auto* patch = dynamic_cast<NinePatchDrawable*>(&skin->getDrawable(name));
+        ASSERT_NE(patch, nullptr) << name;
+        EXPECT_EQ(patch->isFlat(), flat) << name;
+    }
+}
+
 }  // namespace
 }  // namespace tv::ui

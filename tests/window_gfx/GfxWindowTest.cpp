@@ -470,6 +470,29 @@ TEST_F(GfxWindow, BatchFlushesOnTextureChangeAndWhenFull) {
     batch.end();
 }
 
+// A long run goes to the renderer in draws of whole quads (the software renderer takes 1024
+// indices at a time): every quad lands where it was drawn, none is lost at a piece's end.
+TEST_F(GfxWindow, ALongRunIsDrawnInPiecesOfWholeQuads) {
+    GlWindow window(64, 64);
+    ASSERT_TRUE(window.ok()) << window.error();
+    glClearColor(0.f, 0.f, 1.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const std::uint32_t white = 0xffffffffu;
+    Texture solid(1, 1, &white);
+    SpriteBatch batch(400);
+    batch.begin();
+    batch.setColor(1.f, 0.f, 0.f, 1.f);
+    for (int i = 0; i < 400; ++i) batch.draw(solid, static_cast<float>(i % 20), static_cast<float>(i / 20), 1.f, 1.f);
+    batch.end();
+    EXPECT_EQ(batch.renderCalls(), 3);  // 170 + 170 + 60
+    for (int i = 0; i < 400; ++i) {
+        const Rgb seen = readPixel(i % 20, i / 20);
+        ASSERT_EQ(seen.r, 255) << "quad " << i;
+        ASSERT_EQ(seen.b, 0) << "quad " << i;
+    }
+    EXPECT_EQ(readPixel(20, 0).b, 255);
+}
+
 // Quads keep the blending they were drawn with; a switch and back within one texture's run
 // costs no draw call while no quad was drawn in between.
 TEST_F(GfxWindow, BatchQuadsKeepTheBlendingTheyWereDrawnWith) {

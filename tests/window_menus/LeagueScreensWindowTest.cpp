@@ -20,6 +20,7 @@
 #include "menus/league/FixturesScreen.h"
 #include "menus/league/LeagueOverScreen.h"
 #include "menus/league/LeagueTableScreen.h"
+#include "platform/gfx/SpriteBatch.h"
 #include "platform/window/Screenshot.h"
 #include "support/FramePixels.h"
 #include "support/GlWindow.h"
@@ -217,6 +218,24 @@ TEST_F(LeagueScreensWindowTest, TheTablesColumnsLineUpOnEveryKindOfRow) {
                                           << ")";
         }
     }
+}
+
+// The shades of the header and of the shaded rows come from the skin's page, the texts and
+// kits from the font's: the table draws all of the one and then all of the other, so its
+// draw calls do not grow with its rows.
+TEST_F(LeagueScreensWindowTest, TheTableDrawsItsShadesThenItsTextsInTwoDrawCalls) {
+    saveLeague(0, 6, 2, 1);
+    openSlot(0);
+    menus().show(&league().table());
+    settle();
+    frameAfter(0.1f);
+    auto& table = const_cast<ui::Table&>(league().table().table());
+    ASSERT_EQ(table.getRows(), 7);  // the header and six teams, three of them shaded
+    SpriteBatch batch;
+    batch.begin();
+    table.draw(batch, 1.f);
+    batch.end();
+    EXPECT_EQ(batch.renderCalls(), 2);
 }
 
 }  // namespace

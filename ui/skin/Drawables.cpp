@@ -83,6 +83,10 @@ void NinePatchDrawable::draw(SpriteBatch& batch, float x, float y, float width, 
     const Texture* texture = region_.texture();
     if (!texture) return;
     const OpaqueRun run(batch, isOpaque());
+    if (flat_) {
+        batch.draw(region_, x, y, width, height);
+        return;
+    }
     // Texture coordinates of the cuts: u from the left, v from the top.
     const float du = (region_.u2() - region_.u()) / static_cast<float>(regionWidth_);
     const float dv = (region_.v2() - region_.v()) / static_cast<float>(regionHeight_);

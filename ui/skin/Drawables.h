@@ -36,9 +36,14 @@ public:
     NinePatchDrawable(const TextureRegion& region, int regionWidth, int regionHeight, int left, int right, int top,
                       int bottom);
     void draw(SpriteBatch& batch, float x, float y, float width, float height) override;
+    // Every pixel of the region the same: the nine parts then look as one quad over the
+    // rectangle, which a software renderer fills at a fraction of the cost of nine.
+    void setFlat(bool flat) { flat_ = flat; }
+    bool isFlat() const { return flat_; }
 
 private:
     TextureRegion region_;
+    bool flat_ = false;
     int regionWidth_ = 0;
     int regionHeight_ = 0;
     int left_ = 0;

@@ -1,5 +1,6 @@
 #include "ui/skin/Skin.h"
 
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -248,6 +249,7 @@ private:
                                       static_cast<float>(p[1]));
                 }
                 patch->setOpaque(page->isOpaque(x, y, w, h));
+                patch->setFlat(isOneColour(*page, x, y, w, h));
                 skin_.add<Drawable>(name, std::move(patch));
             } else {
                 auto drawable = std::make_unique<RegionDrawable>(region, static_cast<float>(w), static_cast<float>(h));
@@ -255,6 +257,21 @@ private:
                 skin_.add<Drawable>(name, std::move(drawable));
             }
         }
+    }
+
+    static bool isOneColour(const Pixmap& page, int x, int y, int w, int h) {
+        const auto pixel = [&](int px, int py) {
+            const std::size_t at = (static_cast<std::size_t>(py) * static_cast<std::size_t>(page.width) +
+                                    static_cast<std::size_t>(px)) * 4;
+            return std::array<std::uint8_t, 4>{page.rgba[at], page.rgba[at + 1], page.rgba[at + 2], page.rgba[at + 3]};
+        };
+        const auto first = pixel(x, y);
+        for (int py = y; py < y + h; ++py) {
+            for (int px = x; px < x + w; ++px) {
+                if (pixel(px, py) != first) return false;
+            }
+        }
+        return true;
     }
 
     static void readFour(const Json& value, int out[4], const std::string& file, const std::string& where) {
