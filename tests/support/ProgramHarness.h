@@ -26,6 +26,7 @@
 #include "app/shell/GameApp.h"
 #include "app/shell/GameAppFactory.h"
 #include "core/match/DesktopGameCore.h"
+#include "core/match/MatchStateId.h"
 #include "core/support/GameConfig.h"
 #include "data/settings/GameSettings.h"
 #include "input/devices/ControllerManager.h"
@@ -240,7 +241,7 @@ public:
     void run(Script& script, const std::function<void()>& everyFrame = {}) {
         Listener listener(app_, [&](int frame) {
             if (frame >= shape_.maxFrames) {
-                ADD_FAILURE() << "stuck before \"" << script.current() << "\"";
+                ADD_FAILURE() << "stuck before \"" << script.current() << "\"" << whereItStands();
                 desktop_.requestQuit();
                 return;
             }
@@ -252,6 +253,20 @@ public:
     }
 
 private:
+    // For a stuck script: the match state and clock, and the frame left beside the others.
+    std::string whereItStands() {
+        std::string state = "none";
+        for (int k = 0; k < kMatchStateCount; ++k) {
+            if (core_.isState(static_cast<MatchStateId>(k))) state = std::string(name(static_cast<MatchStateId>(k)));
+        }
+        const std::filesystem::path shot = std::filesystem::path(TORVANTA_TEST_OUTPUT_DIR) / "stuck.png";
+        std::string error;
+        const bool saved = saveScreenshot(shot, &error);
+        return std::string(inMatch() ? " in a match" : " in the menus") + " (match state " + state +
+               ", running " + (core_.isRunning() ? "yes" : "no") + ", match time " + std::to_string(core_.matchTime()) +
+               " s; " + (saved ? "the frame is in " + shot.string() : "no frame: " + error) + ")";
+    }
+
     // The desktop application with its frame time fixed at 1/60 s.
     class FixedClock : public Application {
     public:

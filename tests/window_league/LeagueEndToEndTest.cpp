@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/match/MatchClock.h"
+#include "core/match/StepModes.h"
 #include "core/support/GameConfig.h"
 #include "data/league/Championship.h"
 #include "data/text/T.h"
@@ -53,11 +54,16 @@ using test::pushKey;
 constexpr float kShortHalf = 3.f;  // seconds: the running clock's half once the match is on
 
 // On a frame clock of exactly 1/60 s, so the script's frame counts mean the same whatever the
-// load on the test machine; a stuck script gives up after 120 s of frames.
-const test::ProgramShape kProgram{.title = "Torvanta league end-to-end test", .fixedClock = true, .maxFrames = 60 * 120};
+// load on the test machine, and with fixed seeds; a stuck script gives up after 120 s of frames.
+const test::ProgramShape kProgram{.title = "Torvanta league end-to-end test",
+                                  .fixedClock = true,
+                                  .seeds = GameCore::Seeds{2027, 104},
+                                  .maxFrames = 60 * 120};
 // Three leagues played to their end in one run.
-const test::ProgramShape kThreeLeagues{
-    .title = "Torvanta league end-to-end test", .fixedClock = true, .maxFrames = 60 * 300};
+const test::ProgramShape kThreeLeagues{.title = "Torvanta league end-to-end test",
+                                       .fixedClock = true,
+                                       .seeds = GameCore::Seeds{2027, 105},
+                                       .maxFrames = 60 * 300};
 
 // Copies of the new league, finished in these places.
 constexpr int kSecondSlot = 1;
@@ -91,14 +97,20 @@ protected:
         });
         s.then("match running", [&p, frames = 0]() mutable { return p.inMatch() && ++frames > 90; },
                [this, shot] { screenshot(shot); });
-        // The player takes the kick-offs and passes: PASS pressed and released in turn.
+        // The player takes the kick-offs and passes: PASS pressed and released in turn. A
+        // goal's replay waits at its end for SHOOT, which PASS would only pause and resume.
         s.then("match over",
                [&p, frames = 0]() mutable {
                    ++frames;
-                   p.pad().button(0, (frames / 10) % 2 != 0);
+                   const bool replay = &p.core().currentMode() == &p.core().stepModes().replayMode();
+                   p.pad().button(replay ? 1 : 0, (frames / 10) % 2 != 0);
+                   p.pad().button(replay ? 0 : 1, false);
                    return !p.inMatch();
                },
-               [&p] { p.pad().button(0, false); });
+               [&p] {
+                   p.pad().button(0, false);
+                   p.pad().button(1, false);
+               });
     }
 
     // Every match day but the last through the data layer, so that the user's team ends at
