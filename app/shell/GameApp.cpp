@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/screens/AppScreens.h"
 #include "app/screens/MatchScreen.h"
 #include "app/screens/MenuHostScreen.h"
@@ -129,6 +133,11 @@ void GameApp::createParts() {
 
     trace("setScreen");
     setScreen(appScreens_->menuHostScreen());
+#if defined(__GLIBC__)
+    // Start-up decodes every picture and frees the copies once uploaded; glibc keeps freed
+    // heap pages resident until asked, and the menus would carry them for good.
+    malloc_trim(0);
+#endif
 }
 
 void GameApp::setScreen(FixedStepScreen& screen) {

@@ -1,6 +1,7 @@
 #include "core/replay/Replay.h"
 
 #include <algorithm>
+#include <new>
 
 #include "core/replay/FrameCodec.h"
 #include "core/match/GameCore.h"
@@ -14,10 +15,22 @@ namespace {
 constexpr float kLeadBeforeKick = 2.f;  // seconds of play shown before the last kick
 constexpr float kLongestLookBack = 15.f;  // seconds
 
+// calloc rather than a filled vector: the system's zero pages are not resident until
+// written, so a replay that records nothing (the menus) costs nothing.
+std::uint8_t* zeroedBuffer(std::size_t size) {
+    auto* p = static_cast<std::uint8_t*>(std::calloc(size, 1));
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
 }  // namespace
 
 Replay::Replay(GameCore& core, ReplayMode mode)
-    : core_(core), mode_(mode), buffer_(BUFFER_SIZE, std::uint8_t{0}), cursor_(buffer_) {
+    : core_(core),
+      mode_(mode),
+      storage_(zeroedBuffer(BUFFER_SIZE)),
+      buffer_(storage_.get(), BUFFER_SIZE),
+      cursor_(buffer_) {
     shownFrame_.decode(buffer_, 0);
     nextFrame_.decode(buffer_, 0);
     Log::get().logf("Replay buffer size: %d kb", BUFFER_SIZE / 1024);

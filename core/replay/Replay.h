@@ -1,6 +1,7 @@
 #pragma once
 // The action replay: the most recent stretch of live play kept as a ring of fixed-size
-// binary frames, and its playback. The ring is one buffer allocated with the Replay; a
+// binary frames, and its playback. The ring is one buffer allocated with the Replay and
+// handed out zeroed by the system, so its pages cost no memory until play writes them; a
 // recorded frame is written in place and playback decodes into two reusable snapshots, so
 // neither allocates.
 //
@@ -12,8 +13,9 @@
 // orientation) is not a frame.
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <span>
-#include <vector>
 
 #include "core/replay/FrameSnapshot.h"
 #include "core/ball/MatchEntity.h"
@@ -100,7 +102,11 @@ private:
 
     GameCore& core_;
     ReplayMode mode_ = ReplayMode::NORMAL;
-    std::vector<std::uint8_t> buffer_;  // never resized: the cursor views it
+    struct FreeStorage {
+        void operator()(std::uint8_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<std::uint8_t[], FreeStorage> storage_;  // calloc'd: see the top
+    std::span<std::uint8_t> buffer_;  // all of storage_; the cursor views it
     ReplayCursor cursor_;
     FrameSnapshot shownFrame_;
     FrameSnapshot nextFrame_;
