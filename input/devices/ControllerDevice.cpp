@@ -31,10 +31,21 @@ const DefaultMap& defaultMapFor(const std::string& name) {
 
 ControllerDevice::ControllerDevice(int index, JoystickBackend& backend, JoystickId id)
     : InputDevice(index), backend_(&backend), id_(id), name_(backend.name(id)) {
+    takeDefaultMap();
+}
+
+void ControllerDevice::takeDefaultMap() {
     const DefaultMap& map = defaultMapFor(name_);
     buttonMap_ = map.buttons;
     hAxis_ = map.hAxis;
     vAxis_ = map.vAxis;
+}
+
+void ControllerDevice::reconnect(JoystickBackend& backend, JoystickId id) {
+    backend_ = &backend;
+    id_ = id;
+    name_ = backend.name(id);
+    takeDefaultMap();
 }
 
 void ControllerDevice::poll(float) {

@@ -38,6 +38,9 @@ public:
     // never taken for a release.
     void disconnect();
     bool isConnected() const { return backend_ != nullptr; }
+    // The same controller plugged in again: reads the new joystick with the default button
+    // map of its name, keeping this device (and whoever holds it) in play.
+    void reconnect(JoystickBackend& backend, JoystickId id);
     // The joystick it reads (also after a disconnect, for lookups).
     JoystickId joystickId() const { return id_; }
 
@@ -49,6 +52,7 @@ public:
 
 private:
     void readDirection();
+    void takeDefaultMap();
 
     JoystickBackend* backend_ = nullptr;
     JoystickId id_ = -1;

@@ -1,7 +1,9 @@
 #include "input/devices/ControllerManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <string>
 
 #include "core/support/GameConfig.h"
 #include "core/support/Log.h"
@@ -57,16 +59,31 @@ int ControllerManager::deviceCount() const {
     return static_cast<int>(controllers_.size()) + (virtualPad_ ? 1 : 0);
 }
 
+bool ControllerManager::indexUsed(int index) const {
+    bool used = virtualPad_ && virtualPad_->index() == index;
+    for (const Entry& entry : controllers_) used = used || entry.device->index() == index;
+    return used;
+}
+
 int ControllerManager::lowestFreeIndex() const {
     for (int index = 0;; ++index) {
-        bool used = virtualPad_ && virtualPad_->index() == index;
-        for (const Entry& entry : controllers_) used = used || entry.device->index() == index;
-        if (!used) return index;
+        if (!indexUsed(index)) return index;
     }
 }
 
 void ControllerManager::addController(JoystickId id) {
-    auto device = std::make_unique<ControllerDevice>(lowestFreeIndex(), *backend_, id);
+    std::unique_ptr<ControllerDevice> device;
+    const std::string name = backend_->name(id);
+    for (auto it = retired_.rbegin(); it != retired_.rend(); ++it) {
+        auto* unplugged = dynamic_cast<ControllerDevice*>(it->get());
+        if (unplugged == nullptr || unplugged->getName() != name || indexUsed(unplugged->index())) continue;
+        device.reset(unplugged);
+        it->release();
+        retired_.erase(std::next(it).base());
+        device->reconnect(*backend_, id);
+        break;
+    }
+    if (!device) device = std::make_unique<ControllerDevice>(lowestFreeIndex(), *backend_, id);
     if (mappings_) device->applyMapping(mappings_->get(device->getName()));
     Log::get().logf("Controller %d connected: %s", device->index(), device->getName().c_str());
     controllers_.push_back(Entry{std::move(device), id});

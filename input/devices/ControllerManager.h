@@ -8,7 +8,9 @@
 //
 // The manager owns every device it ever made; the rest of the program holds plain pointers.
 // A device whose controller was unplugged leaves the list but stays alive, reading as a
-// controller at rest, so a running match or the controller assignment can keep it.
+// controller at rest, so a running match or the controller assignment can keep it; when a
+// controller of the same name is plugged in again, the most recently unplugged such device
+// takes it back (when its index is free), so the side it plays for gets its pad back.
 
 #include <memory>
 #include <optional>
@@ -41,8 +43,10 @@ public:
     void shutdown();
 
     // Opens the controller at a device index; ignored when the device limit is reached or
-    // it is already known. It takes the lowest free index and the stored mapping of its
-    // name when mappings have been applied, else the default button map of its kind.
+    // it is already known. It goes to the most recently unplugged device of its name whose
+    // index is free, else to a new device with the lowest free index; either way it takes
+    // the stored mapping of its name when mappings have been applied, else the default
+    // button map of its kind.
     void connected(int deviceIndex);
     // Drops the device of the controller with this instance id; unknown ids are ignored.
     void disconnected(JoystickId id);
@@ -78,6 +82,7 @@ private:
 
     int deviceCount() const;
     int lowestFreeIndex() const;
+    bool indexUsed(int index) const;
     void addController(JoystickId id);
     void rebuildDevices();
 

@@ -22,6 +22,8 @@
 #include "menus/screens/ConfirmScreen.h"
 #include "menus/screens/HowToPlayScreen.h"
 #include "menus/screens/MainMenuScreen.h"
+#include "menus/screens/MatchMenuScreens.h"
+#include "menus/screens/PauseScreen.h"
 #include "menus/screens/MessageScreen.h"
 #include "menus/screens/TeamSelectScreen.h"
 #include "menus/widgets/PatchedScrollPane.h"
@@ -192,7 +194,8 @@ TEST_F(ProgramEndToEndTest, WithoutAControllerTheRedNoticeLeadsToTheMainMenu) {
 }
 
 // SDL's own removal and arrival of a pad reach the program during a match: it goes on, drops
-// the unplugged pad (its player stands at rest) and takes the pad plugged in again.
+// the unplugged pad (its player stands at rest), and the pad plugged in again plays for its
+// side again: its stick runs the player and its START pauses the match.
 TEST_F(ProgramEndToEndTest, APadUnpluggedAndPluggedInAgainDuringAMatch) {
     test::ProgramRun p(kProgram, 1);
     ASSERT_TRUE(p.pad().ok());
@@ -223,8 +226,17 @@ TEST_F(ProgramEndToEndTest, APadUnpluggedAndPluggedInAgainDuringAMatch) {
     });
     s.then("plugged in again", [&] { return p.controllers().getDevices().size() == 1u; }, [&] {
         EXPECT_EQ(p.controllers().getDevices()[0]->index(), 0) << "the index it had";
+        EXPECT_EQ(p.controllers().getDevices()[0], held) << "the device the match holds";
         EXPECT_TRUE(p.inMatch() && p.core().isRunning());
+        p.pad(1).axis(0, 32767);
     });
+    s.wait("running again", 10, [&] {
+        EXPECT_FALSE(held->isCentred()) << "its player runs again";
+        p.pad(1).axis(0, 0);
+    });
+    s.hold("START", [&] { p.pad(1).button(3, true); }, [&] { p.pad(1).button(3, false); });  // a pad made mid-run
+    s.then("paused", [&] { return p.settled(&p.screens().matchMenus().pause()); },
+           [&] { screenshot("5-pad-plugged-in-again-paused"); });
     p.quitAfterLastStep(s);
     test::LogRecorder log;
     p.run(s);

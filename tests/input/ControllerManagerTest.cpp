@@ -182,14 +182,50 @@ TEST_F(ControllerManagerTest, HeldDeviceStaysValidAfterItsControllerIsUnplugged)
     EXPECT_TRUE(held->isCentred());
     EXPECT_EQ(held->getName(), "Pad A");
 
-    // Plugged in again it is a new device; the old one stays at rest.
-    fake_->setButton(fake_->plug("Pad A"), 0, true);
+    // Plugged in again it comes back to the device held, which reads it again.
+    const JoystickId again = fake_->plug("Pad A");
+    fake_->setButton(again, 0, true);
     manager_->update(0.1f);
     ASSERT_EQ(manager_->getDevices().size(), 1u);
-    EXPECT_NE(manager_->getDevices()[0], held);
-    EXPECT_EQ(manager_->getDevices()[0]->index(), 0);
-    held->update(0.1f);
-    EXPECT_EQ(held->state(PadAction::PASS), ButtonState::UP);
+    EXPECT_EQ(manager_->getDevices()[0], held);
+    EXPECT_EQ(held->index(), 0);
+    EXPECT_EQ(manager_->deviceFor(again), held);
+    EXPECT_TRUE(held->isDown(PadAction::PASS));
+}
+
+// Unplugged pads come back to their own devices, the most recently unplugged first, and only
+// to a device of their name whose index is free; a pad of another name is a new device.
+TEST_F(ControllerManagerTest, PluggedInAgainAPadGetsBackTheDeviceItHad) {
+    const JoystickId a = fake_->plug("Pad A");
+    const JoystickId b = fake_->plug("Pad A");
+    fake_->plug("Pad C");
+    manager_->initialize();
+    fake_->clearEvents();
+    InputDevice* first = manager_->getDevices()[0];
+    InputDevice* second = manager_->getDevices()[1];
+    fake_->unplug(a);
+    fake_->unplug(b);
+    manager_->update(0.1f);
+    ASSERT_EQ(indices(), (std::vector<int>{2}));
+
+    fake_->plug("Pad B");  // another pad takes index 0 meanwhile
+    manager_->update(0.1f);
+    EXPECT_EQ(indices(), (std::vector<int>{0, 2}));
+    EXPECT_NE(manager_->getDevices()[0], first);
+    ControllerMappings mappings;  // stored while the pads were out
+    mappings.put("Pad A", ControllerMapping{5, 6, 7, 8, 0, 1});
+    manager_->applyMappings(mappings);
+
+    fake_->plug("Pad A");
+    manager_->update(0.1f);
+    ASSERT_EQ(indices(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(manager_->getDevices()[1], second) << "the most recent one whose index is free";
+    EXPECT_EQ(controller(1).buttonCode(PadAction::PASS), 5);
+
+    fake_->plug("Pad A");  // the first one's index is taken: a new device
+    manager_->update(0.1f);
+    ASSERT_EQ(indices(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_NE(manager_->getDevices()[3], first);
 }
 
 TEST_F(ControllerManagerTest, ShutdownLeavesHeldDevicesAtRest) {
