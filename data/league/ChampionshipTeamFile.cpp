@@ -15,7 +15,7 @@ RecordFileFormat leagueTeamsFormat() {
     RecordFileFormat format;
     format.kindName = "league teams";
     format.version = ChampionshipTeamFile::kVersion;
-    format.headerSize = 1;
+    format.headerSize = ChampionshipTeamFile::kHeaderSize;
     format.recordSize = ChampionshipTeamFile::kRecordSize;
     format.kindCode = -1;
     return format;

@@ -18,6 +18,7 @@ namespace tv {
 class ChampionshipTeamFile : public RecordFile {
 public:
     static constexpr int kVersion = 1;
+    static constexpr int kHeaderSize = 1;  // the version byte
     static constexpr int kRecordSize = 306;
     static constexpr int kFlagsOffset = 237;
     static constexpr int kSquadOffset = 241;

@@ -31,14 +31,15 @@ fs::path SaveGameStore::folderOf(int slot) const {
 
 namespace {
 
-// The league's size from its teams file alone (1-byte header, 306-byte records); nullopt
+// The league's size from its teams file alone (its header and fixed-size records); nullopt
 // when the file is no league's.
 std::optional<int> teamCountOf(const fs::path& teams) {
     std::error_code ec;
     const auto size = fs::file_size(teams, ec);
+    const auto header = static_cast<std::uintmax_t>(ChampionshipTeamFile::kHeaderSize);
     const auto record = static_cast<std::uintmax_t>(ChampionshipTeamFile::kRecordSize);
-    if (ec || size < 1 + record || (size - 1) % record != 0) return std::nullopt;
-    const auto count = (size - 1) / record;
+    if (ec || size < header + record || (size - header) % record != 0) return std::nullopt;
+    const auto count = (size - header) / record;
     if (count % 2 != 0 || count > 1000) return std::nullopt;
     return static_cast<int>(count);
 }
