@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "menus/framework/MenuBackground.h"
 #include "platform/gfx/Texture.h"
 #include "ui/skin/Drawables.h"
 
@@ -28,11 +29,7 @@ MenuResources::MenuResources(std::unique_ptr<ui::Skin> skin) : skin_(std::move(s
     std::string error;
     std::optional<Pixmap> image = loadImageAsset(kBackgroundFile, &error);
     if (!image) throw std::runtime_error(std::string("cannot load the menu background \"") + kBackgroundFile + "\": " + error);
-    Texture& texture = s.add<Texture>("menu-background", std::make_unique<Texture>(*image));
-    texture.setFilter(TextureFilter::Linear, TextureFilter::Linear);
-    auto background = std::make_unique<ui::TextureDrawable>(texture);
-    background->setOpaque(image->isOpaque());
-    s.add<ui::Drawable>("menu-background", std::move(background));
+    s.add<ui::Drawable>("menu-background", std::make_unique<MenuBackground>(kBackgroundFile, *image));
 }
 
 MenuResources::~MenuResources() = default;

@@ -1,9 +1,9 @@
 #pragma once
 // The menus' resources: the skin "data/uiskin.json" with its fonts, plus what the program
 // adds to it: "small-font" (the menu font scaled on its own), the label style "small" and
-// the drawable "menu-background" (from "gfx/menu_bg.png"). The menu manager owns them; its
-// destruction frees their textures, after the screens and the stage that draw with them
-// (GameApp destroys the manager while the GL context is still current).
+// the drawable "menu-background" (a MenuBackground of "gfx/menu_bg.png"). The menu manager
+// owns them; its destruction frees their textures, after the screens and the stage that
+// draw with them (GameApp destroys the manager while the GL context is still current).
 
 #include <map>
 #include <memory>

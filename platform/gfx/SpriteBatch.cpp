@@ -128,19 +128,33 @@ void SpriteBatch::setupMatrices() {
     shader_->setUniformi("u_texture", 0);
 }
 
-void SpriteBatch::flush() {
-    if (vertexCount_ == 0 || !lastTexture_) return;
-    renderCalls_ += (vertexCount_ / 4 + kQuadsPerDraw - 1) / kQuadsPerDraw;
-    ShaderProgram* program = shader_;
-    if (queuedPlain_) {
-        if (!plainShader_) plainShader_ = std::make_unique<ShaderProgram>(kPlainVertex, kPlainFragment);
-        program = plainShader_.get();
-        program->bind();
-        program->setUniformMatrix("u_projTrans", projection_ * transform_);
-        program->setUniformi("u_texture", 0);
+ShaderProgram& SpriteBatch::programOf(Kind kind) {
+    std::unique_ptr<ShaderProgram>* own = nullptr;
+    switch (kind) {
+    case Kind::tinted:
+        return *shader_;
+    case Kind::plain:
+        own = &plainShader_;
+        if (!*own) *own = std::make_unique<ShaderProgram>(kPlainVertex, kPlainFragment);
+        break;
+    case Kind::flat:
+        own = &flatShader_;
+        if (!*own) *own = std::make_unique<ShaderProgram>(ShaderProgram::createFlatShader());
+        break;
     }
+    ShaderProgram& program = **own;
+    program.bind();
+    program.setUniformMatrix("u_projTrans", projection_ * transform_);
+    if (kind != Kind::flat) program.setUniformi("u_texture", 0);
+    return program;
+}
+
+void SpriteBatch::flush() {
+    if (vertexCount_ == 0 || (!lastTexture_ && queuedKind_ != Kind::flat)) return;
+    renderCalls_ += (vertexCount_ / 4 + kQuadsPerDraw - 1) / kQuadsPerDraw;
+    ShaderProgram* program = &programOf(queuedKind_);
     maxSpritesInBatch_ = std::max(maxSpritesInBatch_, vertexCount_ / 4);
-    lastTexture_->bind(0);
+    if (queuedKind_ != Kind::flat) lastTexture_->bind(0);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(static_cast<std::size_t>(vertexCount_) * sizeof(SpriteVertex)),
                     vertices_.data());
@@ -201,18 +215,21 @@ void SpriteBatch::switchTexture(const Texture& texture) {
     }
 }
 
-void SpriteBatch::putQuad(const SpriteVertex& a, const SpriteVertex& b, const SpriteVertex& c, const SpriteVertex& d) {
+void SpriteBatch::putQuad(const SpriteVertex& a, const SpriteVertex& b, const SpriteVertex& c, const SpriteVertex& d,
+                          Kind kind) {
     // Opaque white quads of the batch's own program need no colour: a program that only reads
     // the texture puts them on a software renderer's copying path.
-    const bool plain =
-        !blending_ && shader_ == ownShader_.get() && (a.color & b.color & c.color & d.color) == 0xffffffffu;
+    if (kind == Kind::tinted && !blending_ && shader_ == ownShader_.get() &&
+        (a.color & b.color & c.color & d.color) == 0xffffffffu) {
+        kind = Kind::plain;
+    }
     if (vertexCount_ + 4 > maxVertices_ ||
-        (vertexCount_ > 0 && (queuedBlending_ != blending_ || queuedPlain_ != plain))) {
+        (vertexCount_ > 0 && (queuedBlending_ != blending_ || queuedKind_ != kind))) {
         flush();
     }
     if (vertexCount_ == 0) {
         queuedBlending_ = blending_;
-        queuedPlain_ = plain;
+        queuedKind_ = kind;
     }
     SpriteVertex* out = vertices_.data() + vertexCount_;
     out[0] = a;
@@ -283,6 +300,19 @@ void SpriteBatch::draw(const TextureRegion& region, float x, float y, float orig
             {x2 + worldOriginX, y2 + worldOriginY, c, region.u(), region.v()},
             {x3 + worldOriginX, y3 + worldOriginY, c, region.u2(), region.v()},
             {x4 + worldOriginX, y4 + worldOriginY, c, region.u2(), region.v2()});
+}
+
+void SpriteBatch::fill(const TextureRegion& region, const Color& texel, float x, float y, float width, float height) {
+    if (shader_ != ownShader_.get()) {
+        draw(region, x, y, width, height);
+        return;
+    }
+    if (!drawing_) throw std::logic_error("SpriteBatch.begin must be called before draw.");
+    const std::uint32_t c =
+        packColor(colour_.r * texel.r, colour_.g * texel.g, colour_.b * texel.b, colour_.a * texel.a);
+    const float x2 = x + width;
+    const float y2 = y + height;
+    putQuad({x, y, c, 0.f, 0.f}, {x, y2, c, 0.f, 0.f}, {x2, y2, c, 0.f, 0.f}, {x2, y, c, 0.f, 0.f}, Kind::flat);
 }
 
 void SpriteBatch::draw(const Texture& texture, std::span<const SpriteVertex> vertices) {

@@ -63,6 +63,10 @@ public:
     void draw(const TextureRegion& region, float x, float y, float width, float height);
     void draw(const TextureRegion& region, float x, float y, float originX, float originY, float width, float height,
               float scaleX, float scaleY, float rotation);
+    // The region stretched over the rectangle, where every texel of it is `texel`: with the
+    // batch's own shader it is filled in the batch colour times `texel` by a program that
+    // reads no texture, which a software renderer fills several times faster.
+    void fill(const TextureRegion& region, const Color& texel, float x, float y, float width, float height);
     // Prepared quads, four vertices each (in the order bottom-left, top-left, top-right,
     // bottom-right). Contract: a multiple of four.
     void draw(const Texture& texture, std::span<const SpriteVertex> vertices);
@@ -95,10 +99,19 @@ public:
 private:
     void switchTexture(const Texture& texture);
     void setupMatrices();
-    void putQuad(const SpriteVertex& a, const SpriteVertex& b, const SpriteVertex& c, const SpriteVertex& d);
+    // How the quads of one draw call read their colour.
+    enum class Kind : std::uint8_t {
+        tinted,  // texture times vertex colour: the batch's shader
+        plain,   // texture only: opaque white quads
+        flat,    // vertex colour only: fill
+    };
+    void putQuad(const SpriteVertex& a, const SpriteVertex& b, const SpriteVertex& c, const SpriteVertex& d,
+                 Kind kind = Kind::tinted);
+    ShaderProgram& programOf(Kind kind);
 
     std::unique_ptr<ShaderProgram> ownShader_;
-    std::unique_ptr<ShaderProgram> plainShader_;  // texture only, for opaque white quads; made on first use
+    std::unique_ptr<ShaderProgram> plainShader_;  // Kind::plain; made on first use
+    std::unique_ptr<ShaderProgram> flatShader_;   // Kind::flat; made on first use
     ShaderProgram* shader_ = nullptr;
     std::vector<SpriteVertex> vertices_;
     int vertexCount_ = 0;
@@ -113,7 +126,7 @@ private:
     bool drawing_ = false;
     bool blending_ = true;         // for the next quad
     bool queuedBlending_ = true;   // of the quads in the buffer
-    bool queuedPlain_ = false;     // the quads in the buffer are opaque and white
+    Kind queuedKind_ = Kind::tinted;  // of the quads in the buffer
     bool blendingApplied_ = false; // GL_BLEND as the last flush left it
     unsigned blendSrc_ = 0;
     unsigned blendDst_ = 0;

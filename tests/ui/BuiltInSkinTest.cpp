@@ -78,15 +78,27 @@ TEST(BuiltInSkin, HasEveryEntryTheMenusUse) {
     EXPECT_FALSE(skin->has<LabelStyle>("small"));
 }
 
-// Only a nine-patch whose every pixel is the same may be drawn as one quad.
-TEST(BuiltInSkin, NinePatchesOfOneColourAreFlat) {
+// Only a region or nine-patch whose every pixel is the same may be filled in its colour, and
+// only a nine-patch whose every row is may be drawn a band at a time.
+TEST(BuiltInSkin, DrawablesOfOneColourAreFlat) {
     auto skin = Skin::fromAsset("data/uiskin.json", SkinGraphics::none);
-    for (auto [name, flat] : {std::pair{"highlight-bg", true}, std::pair{"alternate-bg", true},
-                              std::pair{"header-bg", false}, std::pair{"default-btn", false},
-                              std::pair{"default-rect", false}}) {
-        const auto* patch = dynamic_cast<NinePatchDrawable*>(&skin->getDrawable(name));
-        ASSERT_NE(patch, nullptr) << name;
-        EXPECT_EQ(patch->isFlat(), flat) << name;
+    struct Case {
+        const char* name;
+        bool flat, rows;
+    };
+    for (const Case& c : {Case{"highlight-bg", true, true}, Case{"alternate-bg", true, true},
+                          Case{"header-bg", false, true}, Case{"default-btn", false, false},
+                          Case{"default-rect", false, false}}) {
+        const auto* patch = dynamic_cast<NinePatchDrawable*>(&skin->getDrawable(c.name));
+        ASSERT_NE(patch, nullptr) << c.name;
+        EXPECT_EQ(patch->isFlat(), c.flat) << c.name;
+        EXPECT_EQ(patch->hasRowsOfOneColour(), c.rows) << c.name;
+    }
+    for (const auto& [name, flat] : {std::pair{"white", true}, std::pair{"ingame-menu-background", true},
+                                     std::pair{"logo", false}}) {
+        const auto* region = dynamic_cast<RegionDrawable*>(&skin->getDrawable(name));
+        ASSERT_NE(region, nullptr) << name;
+        EXPECT_EQ(region->isFlat(), flat) << name;
     }
 }
 

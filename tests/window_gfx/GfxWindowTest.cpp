@@ -559,6 +559,53 @@ TEST_F(GfxWindow, OpaqueWhiteQuadsShowTheirTexelsAndTintedOnesTheirTint) {
     EXPECT_NEAR(tinted.g, 10, 1);
 }
 
+// A fill is the batch colour times the region's one texel, blended as a textured quad of it
+// would be, whether or not a texture was bound before; the textured quads around it keep
+// their texture, and a batch with another shader draws the region itself.
+TEST_F(GfxWindow, FillsShowTheRegionsColourInTheBatchColour) {
+    GlWindow window(64, 64);
+    ASSERT_TRUE(window.ok()) << window.error();
+    glClearColor(0.f, 0.f, 1.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const std::uint8_t rgba[8] = {200, 100, 40, 128, 10, 250, 10, 255};  // half-alpha orange, green
+    Texture texture(2, 1, rgba);
+    const TextureRegion orange(texture, 0, 0, 1, 1);
+    const TextureRegion green(texture, 1, 0, 1, 1);
+    const Color texel{200 / 255.f, 100 / 255.f, 40 / 255.f, 128 / 255.f};
+    SpriteBatch batch(8);
+    batch.begin();
+    batch.fill(orange, texel, 0.f, 0.f, 10.f, 10.f);  // before any texture
+    batch.draw(green, 20.f, 0.f, 10.f, 10.f);
+    batch.setColor(0.5f, 1.f, 1.f, 1.f);
+    batch.fill(orange, texel, 40.f, 0.f, 10.f, 10.f);
+    batch.setColor(1.f, 1.f, 1.f, 1.f);
+    batch.draw(orange, 0.f, 20.f, 10.f, 10.f);  // the same, textured
+    batch.end();
+    EXPECT_EQ(batch.renderCalls(), 4);
+
+    ShaderProgram own = ShaderProgram::createDefaultSpriteShader();
+    SpriteBatch custom(8, &own);
+    custom.begin();
+    custom.fill(orange, texel, 20.f, 20.f, 10.f, 10.f);
+    custom.end();
+
+    const Rgb textured = readPixel(5, 25);
+    EXPECT_NEAR(textured.r, 100, 2);
+    EXPECT_NEAR(textured.b, 147, 2);
+    for (const auto& [x, y] : {std::pair{5, 5}, std::pair{25, 25}}) {
+        const Rgb filled = readPixel(x, y);
+        EXPECT_NEAR(filled.r, textured.r, 1) << x;
+        EXPECT_NEAR(filled.g, textured.g, 1) << x;
+        EXPECT_NEAR(filled.b, textured.b, 1) << x;
+    }
+    const Rgb tinted = readPixel(45, 5);
+    EXPECT_NEAR(tinted.r, 50, 2);
+    EXPECT_NEAR(tinted.g, textured.g, 1);
+    const Rgb beside = readPixel(25, 5);
+    EXPECT_EQ(beside.g, 250);
+    EXPECT_EQ(beside.b, 10);
+}
+
 // The shape renderer blends by its own setting, whatever the caller left on; opaque shapes
 // come out the same either way.
 TEST_F(GfxWindow, ShapesBlendByTheRenderersOwnSetting) {

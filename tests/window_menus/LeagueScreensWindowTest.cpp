@@ -220,10 +220,10 @@ TEST_F(LeagueScreensWindowTest, TheTablesColumnsLineUpOnEveryKindOfRow) {
     }
 }
 
-// The shades of the header and of the shaded rows come from the skin's page, the texts and
-// kits from the font's: the table draws all of the one and then all of the other, so its
-// draw calls do not grow with its rows.
-TEST_F(LeagueScreensWindowTest, TheTableDrawsItsShadesThenItsTextsInTwoDrawCalls) {
+// The header's shades come from the skin's page, the shaded rows' are filled in their one
+// colour, the texts and kits come from the font's page: the table draws all shades before
+// any text, so its draw calls do not grow with its rows.
+TEST_F(LeagueScreensWindowTest, TheTableDrawsItsShadesThenItsTextsInThreeDrawCalls) {
     saveLeague(0, 6, 2, 1);
     openSlot(0);
     menus().show(&league().table());
@@ -235,7 +235,7 @@ TEST_F(LeagueScreensWindowTest, TheTableDrawsItsShadesThenItsTextsInTwoDrawCalls
     batch.begin();
     table.draw(batch, 1.f);
     batch.end();
-    EXPECT_EQ(batch.renderCalls(), 2);
+    EXPECT_EQ(batch.renderCalls(), 3);
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "../ui/UiFixture.h"
 #include "platform/gfx/ShapeRenderer.h"
 #include "platform/gfx/SpriteBatch.h"
 #include "platform/window/Screenshot.h"
 #include "support/GlWindow.h"
 #include "ui/layout/Table.h"
+#include "ui/skin/Drawables.h"
 #include "ui/scene/Stage.h"
 #include "ui/widgets/Label.h"
 
@@ -151,6 +154,49 @@ TEST(UiDraw, ALabelsTextFollowsItsGroupsAlpha) {
         EXPECT_LE(glyph.r, cases[i].high);
         EXPECT_EQ(glyph.r, glyph.g) << "white text stays grey as it fades";
     }
+    window.swap();
+}
+
+// A nine-patch whose rows are each one colour, drawn a band at a time, puts every pixel where
+// its nine parts would, at sizes above and below its borders and in a tint. No edge lies on a
+// pixel centre: there a software renderer's path for rectangles may break the tie otherwise
+// than its path for triangles.
+TEST(UiDraw, ANinePatchOfOneColourRowsDrawsAsItsNineParts) {
+    test::GlWindow window(320, 200);
+    if (!window.ok()) GTEST_SKIP() << window.error();
+    auto skin = Skin::fromAsset("data/uiskin.json", SkinGraphics::upload);
+    auto* patch = dynamic_cast<NinePatchDrawable*>(&skin->getDrawable("header-bg"));
+    ASSERT_NE(patch, nullptr);
+    ASSERT_TRUE(patch->hasRowsOfOneColour());
+
+    struct Size {
+        float width, height;
+    };
+    const Size sizes[] = {{120.f, 40.f}, {3.f, 3.f}, {57.3f, 9.4f}};
+    const auto drawAll = [&] {
+        glClearColor(0.5f, 0.2f, 0.1f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SpriteBatch batch(64);
+        batch.setProjectionMatrix(glm::ortho(0.f, 320.f, 0.f, 200.f, -1.f, 1.f));
+        batch.begin();
+        float y = 10.f;
+        for (const Size& s : sizes) {
+            batch.setColor(1.f, 1.f, 1.f, 1.f);
+            patch->draw(batch, 10.f, y, s.width, s.height);
+            batch.setColor(0.3f, 0.9f, 0.6f, 0.8f);
+            patch->draw(batch, 15.f + s.width, y + 0.3f, s.width, s.height);
+            y += s.height + 20.f;
+        }
+        batch.end();
+        return readFramebuffer(0, 0, 320, 200);
+    };
+    const Pixmap bands = drawAll();
+    patch->setRowsOfOneColour(false);
+    const Pixmap parts = drawAll();
+    patch->setRowsOfOneColour(true);
+    int differing = 0;
+    for (std::size_t i = 0; i < bands.rgba.size(); ++i) differing += bands.rgba[i] != parts.rgba[i];
+    EXPECT_EQ(differing, 0);
     window.swap();
 }
 

@@ -51,6 +51,10 @@ RegionDrawable::RegionDrawable(const TextureRegion& region)
 void RegionDrawable::draw(SpriteBatch& batch, float x, float y, float width, float height) {
     if (!region_.texture()) return;
     const OpaqueRun run(batch, isOpaque());
+    if (flat_) {
+        batch.fill(region_, *flat_, x, y, width, height);
+        return;
+    }
     batch.draw(region_, x, y, width, height);
 }
 
@@ -59,6 +63,12 @@ bool RegionDrawable::drawPart(SpriteBatch& batch, float x, float y, float width,
     const Texture* texture = region_.texture();
     if (!texture) return true;  // draws nothing anyway
     const OpaqueRun run(batch, isOpaque());
+    if (flat_) {
+        if (width > 0.f && height > 0.f && partWidth > 0.f && partHeight > 0.f) {
+            batch.fill(region_, *flat_, partX, partY, partWidth, partHeight);
+        }
+        return true;
+    }
     drawPartOf(batch, *texture, region_.u(), region_.v(), region_.u2(), region_.v2(), x, y, width, height, partX,
                partY, partWidth, partHeight);
     return true;
@@ -84,7 +94,7 @@ void NinePatchDrawable::draw(SpriteBatch& batch, float x, float y, float width, 
     if (!texture) return;
     const OpaqueRun run(batch, isOpaque());
     if (flat_) {
-        batch.draw(region_, x, y, width, height);
+        batch.fill(region_, *flat_, x, y, width, height);
         return;
     }
     // Texture coordinates of the cuts: u from the left, v from the top.
@@ -112,6 +122,13 @@ void NinePatchDrawable::draw(SpriteBatch& batch, float x, float y, float width, 
     const float xs[4] = {x, x + l, x + width - r, x + width};
     const float ys[4] = {y + height, y + height - t, y + b, y};  // top to bottom, like vs
     for (int row = 0; row < 3; ++row) {
+        if (rowsOfOneColour_) {
+            const float h = ys[row] - ys[row + 1];
+            if (h > 0.f && width > 0.f) {
+                batch.draw(*texture, x, ys[row + 1], width, h, us[1], vs[row], us[2], vs[row + 1]);
+            }
+            continue;
+        }
         for (int col = 0; col < 3; ++col) {
             const float w = xs[col + 1] - xs[col];
             const float h = ys[row] - ys[row + 1];

@@ -2,6 +2,7 @@
 // The stock drawables. Regions and nine-patches without a texture (a skin loaded headless)
 // keep their sizes and insets but draw nothing.
 
+#include <optional>
 #include <utility>
 
 #include "core/maths/ColorUtil.h"
@@ -24,9 +25,14 @@ public:
     bool drawPart(SpriteBatch& batch, float x, float y, float width, float height, float partX, float partY,
                   float partWidth, float partHeight) override;
     const TextureRegion& getRegion() const { return region_; }
+    // Every pixel of the region this colour: it is filled in it, which a software renderer
+    // does at a fraction of the cost of a textured quad.
+    void setFlat(std::optional<Color> colour) { flat_ = colour; }
+    bool isFlat() const { return flat_.has_value(); }
 
 private:
     TextureRegion region_;
+    std::optional<Color> flat_;
 };
 
 // A region cut into nine by fixed borders (left, right, top, bottom, pixels): corners keep
@@ -36,14 +42,19 @@ public:
     NinePatchDrawable(const TextureRegion& region, int regionWidth, int regionHeight, int left, int right, int top,
                       int bottom);
     void draw(SpriteBatch& batch, float x, float y, float width, float height) override;
-    // Every pixel of the region the same: the nine parts then look as one quad over the
-    // rectangle, which a software renderer fills at a fraction of the cost of nine.
-    void setFlat(bool flat) { flat_ = flat; }
-    bool isFlat() const { return flat_; }
+    // Every pixel of the region this colour: the nine parts then look as one rectangle of it,
+    // which a software renderer fills at a fraction of the cost of nine textured quads.
+    void setFlat(std::optional<Color> colour) { flat_ = colour; }
+    bool isFlat() const { return flat_.has_value(); }
+    // Every row of the region one colour: each band of three parts then looks as one quad
+    // across, a third of the quads.
+    void setRowsOfOneColour(bool rows) { rowsOfOneColour_ = rows; }
+    bool hasRowsOfOneColour() const { return rowsOfOneColour_; }
 
 private:
     TextureRegion region_;
-    bool flat_ = false;
+    std::optional<Color> flat_;
+    bool rowsOfOneColour_ = false;
     int regionWidth_ = 0;
     int regionHeight_ = 0;
     int left_ = 0;

@@ -249,17 +249,30 @@ private:
                                       static_cast<float>(p[1]));
                 }
                 patch->setOpaque(page->isOpaque(x, y, w, h));
-                patch->setFlat(isOneColour(*page, x, y, w, h));
+                patch->setFlat(oneColourOf(*page, x, y, w, h));
+                patch->setRowsOfOneColour(rowsOfOneColour(*page, x, y, w, h));
                 skin_.add<Drawable>(name, std::move(patch));
             } else {
                 auto drawable = std::make_unique<RegionDrawable>(region, static_cast<float>(w), static_cast<float>(h));
                 drawable->setOpaque(page->isOpaque(x, y, w, h));
+                drawable->setFlat(oneColourOf(*page, x, y, w, h));
                 skin_.add<Drawable>(name, std::move(drawable));
             }
         }
     }
 
-    static bool isOneColour(const Pixmap& page, int x, int y, int w, int h) {
+    // Whether every row of the rectangle is one colour (which may differ from row to row).
+    static bool rowsOfOneColour(const Pixmap& page, int x, int y, int w, int h) {
+        for (int py = y; py < y + h; ++py) {
+            for (int px = x + 1; px < x + w; ++px) {
+                if (page.pixel(px, py) != page.pixel(x, py)) return false;
+            }
+        }
+        return true;
+    }
+
+    // The colour of every pixel of the rectangle, if they are all one.
+    static std::optional<Color> oneColourOf(const Pixmap& page, int x, int y, int w, int h) {
         const auto pixel = [&](int px, int py) {
             const std::size_t at = (static_cast<std::size_t>(py) * static_cast<std::size_t>(page.width) +
                                     static_cast<std::size_t>(px)) * 4;
@@ -268,10 +281,10 @@ private:
         const auto first = pixel(x, y);
         for (int py = y; py < y + h; ++py) {
             for (int px = x; px < x + w; ++px) {
-                if (pixel(px, py) != first) return false;
+                if (pixel(px, py) != first) return std::nullopt;
             }
         }
-        return true;
+        return Color{first[0] / 255.f, first[1] / 255.f, first[2] / 255.f, first[3] / 255.f};
     }
 
     static void readFour(const Json& value, int out[4], const std::string& file, const std::string& where) {
