@@ -1,9 +1,14 @@
 #include "app/screens/MatchScreen.h"
 
+#include <epoxy/gl.h>
+
 #include "app/shell/GameApp.h"
 #include "core/match/GameCore.h"
+#include "core/match/StepModes.h"
 #include "core/support/AudioSink.h"
 #include "input/devices/ControllerManager.h"
+#include "menus/framework/MenuManager.h"
+#include "menus/framework/MenuStage.h"
 #include "platform/window/Application.h"
 
 namespace tv {
@@ -30,6 +35,18 @@ void MatchScreen::render(float delta) {
 
 void MatchScreen::step(float dt) { core_.update(dt); }
 
-void MatchScreen::draw() { core_.render(); }
+void MatchScreen::draw() {
+    // Over the paused match the menus' opaque bars hide their rows of it: the match is drawn
+    // only between them (MenuBridge draws the menus unclipped).
+    const bool paused = &core_.currentMode() == &core_.stepModes().pauseMode();
+    if (paused) {
+        MenuStage& menus = app_.menuManager().getStage();
+        const auto [first, end] = menus.rowsBetweenBars();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, first, static_cast<int>(menus.getWidth()), end - first);
+    }
+    core_.render();
+    if (paused) glDisable(GL_SCISSOR_TEST);
+}
 
 }  // namespace tv

@@ -1,5 +1,7 @@
 #include "app/shell/MenuBridge.h"
 
+#include <epoxy/gl.h>
+
 #include "app/shell/GameApp.h"
 #include "menus/framework/MenuManager.h"
 #include "menus/framework/MenuScreens.h"
@@ -10,7 +12,10 @@
 
 namespace tv {
 
-void MenuBridge::draw() { menuManager_.draw(); }
+void MenuBridge::draw() {
+    glDisable(GL_SCISSOR_TEST);  // the match under the menus may have been drawn clipped
+    menuManager_.draw();
+}
 
 void MenuBridge::act(float dt) { menuManager_.act(dt); }
 

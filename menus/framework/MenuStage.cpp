@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -347,6 +348,33 @@ void MenuStage::setMainBackground(bool main) {
     mainBackground_ = main;
     backdrop_->setPicture(&skin_.getDrawable(main ? "menu-background" : "ingame-menu-background"));
     root_.setBackground(backdrop_.get());  // its insets may have changed
+}
+
+std::pair<int, int> MenuStage::rowsBetweenBars() {
+    const int height = static_cast<int>(getHeight());
+    std::pair<int, int> rows{0, height};
+    if (!skin_.hasGraphics()) return rows;
+    root_.validate();
+    // The bar's opaque part in window pixels, where it is drawn opaque from side to side.
+    const auto across = [&](const ui::Table& bar) -> std::optional<ui::Rect> {
+        if (!bar.getBackground()) return std::nullopt;
+        float alpha = 1.f;
+        for (const ui::Actor* a = &bar; a; a = a->getParent()) {
+            if (!a->isVisible()) return std::nullopt;
+            alpha *= a->getColor().a;
+        }
+        if (alpha < 1.f) return std::nullopt;
+        const ui::Vec2f corner = bar.localToStageCoordinates({0.f, 0.f});
+        const ui::Rect area = bar.getBackground()->opaqueArea(corner.x, corner.y, bar.getWidth(), bar.getHeight());
+        if (area.empty() || area.x > 0.f || area.x + area.width < getWidth()) return std::nullopt;
+        return area;
+    };
+    // A pixel's row into each bar: the bars are placed by sums that may round otherwise.
+    if (const auto header = across(header_)) rows.second = static_cast<int>(std::ceil(header->y)) + 1;
+    if (const auto footer = across(*footer_)) rows.first = static_cast<int>(std::floor(footer->y + footer->height)) - 1;
+    rows.first = std::clamp(rows.first, 0, height);
+    rows.second = std::clamp(rows.second, rows.first, height);
+    return rows;
 }
 
 void MenuStage::setOpaqueContent(std::vector<const ui::Actor*> actors) { backdrop_->setContentCovers(std::move(actors)); }

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/maths/ColorUtil.h"
@@ -97,6 +98,10 @@ public:
     void setOpaqueContent(std::vector<const ui::Actor*> actors);
     // Pads the frame by value x 10 % of the window at each side.
     void setOverscan(float value);
+    // The window's rows [first, end), from the bottom, that the header's and the footer's bars
+    // leave to what lies under the stage, as the stage will draw them now: a bar counts only
+    // where it is drawn opaque across the whole width. Lays the stage out first.
+    std::pair<int, int> rowsBetweenBars();
 
 private:
     class Backdrop;

@@ -114,6 +114,38 @@ TEST_F(MenuStageWindow, TheBackgroundFillsAllTheHeaderFooterAndPictureLeaveItAls
     expectNoHole("how_to_play");
 }
 
+// The rows the bars leave to what is drawn under the stage: between the header and the
+// footer, a pixel into each; the whole window where a bar does not reach across it
+// (overscan) or is not drawn opaque (faded).
+TEST_F(MenuStageWindow, TheRowsBetweenTheBarsAreTheOnesNoBarHides) {
+    showAndSettle(manager_->screens().mainMenu());
+    const auto [first, end] = stage().rowsBetweenBars();
+    const ui::Table& header = stage().getHeader();
+    const ui::Table& footer = stage().getFooter();
+    const float headerBottom = header.localToStageCoordinates({0.f, 0.f}).y;
+    const float footerTop = footer.localToStageCoordinates({0.f, footer.getHeight()}).y;
+    ASSERT_GT(headerBottom, footerTop);
+    EXPECT_NEAR(end, headerBottom + 1.f, 1.f);
+    EXPECT_NEAR(first, footerTop - 1.f, 1.f);
+    // What the rows leave out is the bars' black.
+    drawOnMagenta();
+    EXPECT_TRUE(pixel(kWidth / 2, end).black());
+    EXPECT_TRUE(pixel(kWidth / 2, first - 1).black());
+
+    stage().setOverscan(0.5f);
+    stage().resize(kWidth, kHeight, true);
+    EXPECT_EQ(stage().rowsBetweenBars(), std::make_pair(0, kHeight));
+    stage().setOverscan(0.f);
+    stage().resize(kWidth, kHeight, true);
+    EXPECT_EQ(stage().rowsBetweenBars(), std::make_pair(first, end));
+
+    ui::Group& root = stage().getRoot();
+    const Color kept = root.getColor();
+    root.setColor(Color{kept.r, kept.g, kept.b, 0.5f});
+    EXPECT_EQ(stage().rowsBetweenBars(), std::make_pair(0, kHeight));
+    root.setColor(kept);
+}
+
 TEST_F(MenuStageWindow, TheOverlayCoversTheWholeWindowAfterAResize) {
     showAndSettle(manager_->screens().mainMenu());
     drawOnMagenta();
