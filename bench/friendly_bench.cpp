@@ -27,17 +27,12 @@
 
 #include "app/screens/AppScreens.h"
 #include "app/screens/MatchScreen.h"
-#include "app/shell/GameApp.h"
-#include "app/shell/GameAppFactory.h"
-#include "core/match/DesktopGameCore.h"
 #include "core/match/MatchStats.h"
 #include "core/match/StepModes.h"
 #include "core/replay/Replay.h"
 #include "core/support/GameConfig.h"
 #include "data/database/TeamDatabase.h"
 #include "data/settings/GameSettings.h"
-#include "input/devices/ControllerManager.h"
-#include "input/devices/SdlJoystickBackend.h"
 #include "menus/flows/FriendlyFlow.h"
 #include "menus/flows/FriendlyLauncher.h"
 #include "menus/framework/MenuManager.h"
@@ -45,7 +40,7 @@
 #include "platform/window/Application.h"
 
 #include "bench/support/Stats.h"
-#include "bench/support/BenchApplication.h"
+#include "bench/support/BenchGame.h"
 #include "bench/support/Window.h"
 
 namespace {
@@ -132,13 +127,10 @@ void BM_Friendly(benchmark::State& state) {
     tv::GameConfig::get().virtualPad = false;
     tv::GameConfig::get().showHumanMarker = true;
 
-    tv::DesktopGameCore core;
-    tv::bench::BenchApplication application(kWidth, kHeight);
-    tv::GameAppFactory factory;
-    tv::ControllerManager controllers(std::make_unique<tv::SdlJoystickBackend>());
-    tv::GameApp app(core, application, factory, controllers);
-    app.create();
-    app.resize(kWidth, kHeight);
+    tv::bench::BenchGame game(kWidth, kHeight);
+    tv::GameApp& app = game.app;
+    tv::DesktopGameCore& core = game.core;
+    tv::bench::BenchApplication& application = game.application;
 
     const auto frame = [&] {
         SDL_PumpEvents();

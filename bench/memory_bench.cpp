@@ -18,13 +18,8 @@
 
 #include "app/screens/AppScreens.h"
 #include "app/screens/MatchScreen.h"
-#include "app/shell/GameApp.h"
-#include "app/shell/GameAppFactory.h"
-#include "core/match/DesktopGameCore.h"
 #include "core/support/GameConfig.h"
 #include "data/database/TeamDatabase.h"
-#include "input/devices/ControllerManager.h"
-#include "input/devices/SdlJoystickBackend.h"
 #include "menus/flows/FriendlyFlow.h"
 #include "menus/flows/FriendlyLauncher.h"
 #include "menus/framework/MenuManager.h"
@@ -35,7 +30,7 @@
 #include "platform/input/Keys.h"
 #include "platform/window/Application.h"
 
-#include "bench/support/BenchApplication.h"
+#include "bench/support/BenchGame.h"
 #include "bench/support/Window.h"
 
 namespace {
@@ -119,13 +114,10 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        tv::DesktopGameCore core;
-        tv::bench::BenchApplication application(kWidth, kHeight);
-        tv::GameAppFactory factory;
-        tv::ControllerManager controllers(std::make_unique<tv::SdlJoystickBackend>());
-        tv::GameApp app(core, application, factory, controllers);
-        app.create();
-        app.resize(kWidth, kHeight);
+        tv::bench::BenchGame game(kWidth, kHeight);
+        tv::GameApp& app = game.app;
+        tv::DesktopGameCore& core = game.core;
+        tv::bench::BenchApplication& application = game.application;
         tv::MenuManager& menus = app.menuManager();
         const auto frame = [&] {
             SDL_PumpEvents();

@@ -20,16 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/GameApp.h"
-#include "app/shell/GameAppFactory.h"
-#include "core/match/DesktopGameCore.h"
 #include "core/match/GameCore.h"
 #include "core/match/MatchCamera.h"
 #include "core/support/GameConfig.h"
 #include "data/database/TeamDatabase.h"
 #include "data/league/Championship.h"
-#include "input/devices/ControllerManager.h"
-#include "input/devices/SdlJoystickBackend.h"
 #include "menus/flows/TeamChoice.h"
 #include "menus/framework/MenuManager.h"
 #include "menus/framework/MenuScreens.h"
@@ -49,7 +44,7 @@
 #include "view/match/MatchView.h"
 #include "view/render/GameCamera.h"
 
-#include "bench/support/BenchApplication.h"
+#include "bench/support/BenchGame.h"
 #include "bench/support/BenchSupport.h"
 
 namespace {
@@ -102,13 +97,9 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        tv::DesktopGameCore core;
-        tv::ControllerManager controllers(std::make_unique<tv::SdlJoystickBackend>());
-        tv::bench::BenchApplication application(kWidth, kHeight);
-        tv::GameAppFactory factory;
-        tv::GameApp app(core, application, factory, controllers);
-        app.create();
-        app.resize(kWidth, kHeight);
+        tv::bench::BenchGame game(kWidth, kHeight);
+        tv::GameApp& app = game.app;
+        tv::bench::BenchApplication& application = game.application;
         tv::MenuManager& menus = app.menuManager();
         tv::MenuScreens& screens = menus.screens();
         const auto menuDraw = [&] {

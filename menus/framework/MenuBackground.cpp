@@ -43,28 +43,19 @@ ui::TextureDrawable* MenuBackground::fit(SpriteBatch& batch, float width, float 
     const long w = std::lround(width);
     const long h = std::lround(height);
     if (w <= 0 || h <= 0) return nullptr;
-    if (scaled_ && scaled_->width() == w && scaled_->height() == h) {
-        if (&shown_->getTexture() != scaled_.get() || scaled_->magFilter() != TextureFilter::Nearest) {
-            show(*scaled_, true);
-        }
-        return &*shown_;
-    }
-    if (scale(batch, static_cast<int>(w), static_cast<int>(h))) return &*shown_;
-    // Stretched as it is: the picture where it is held, else the last size's.
-    Texture* texture = picture_ ? picture_.get() : scaled_.get();
+    const bool exact = (scaled_ && scaled_->width() == w && scaled_->height() == h) ||
+                       scale(batch, static_cast<int>(w), static_cast<int>(h));
+    // Stretched otherwise: the picture where it is held, else the last size's.
+    Texture* texture = exact || !picture_ ? scaled_.get() : picture_.get();
     if (!texture) return nullptr;
-    if (!shown_ || &shown_->getTexture() != texture || texture->magFilter() != TextureFilter::Linear) {
-        show(*texture, false);
-    }
-    return &*shown_;
-}
-
-void MenuBackground::show(Texture& texture, bool exact) {
     // Pixel for pixel needs no filtering, and takes a software renderer's copying path.
     const TextureFilter filter = exact ? TextureFilter::Nearest : TextureFilter::Linear;
-    texture.setFilter(filter, filter);
-    shown_.emplace(texture);
-    shown_->setOpaque(opaque_);
+    if (!shown_ || &shown_->getTexture() != texture || texture->magFilter() != filter) {
+        texture->setFilter(filter, filter);
+        shown_.emplace(*texture);
+        shown_->setOpaque(opaque_);
+    }
+    return &*shown_;
 }
 
 bool MenuBackground::scale(SpriteBatch& batch, int width, int height) {
@@ -115,7 +106,6 @@ bool MenuBackground::scale(SpriteBatch& batch, int width, int height) {
     }
     scaled_ = std::move(scaled);
     picture_.reset();
-    show(*scaled_, true);
     return true;
 }
 

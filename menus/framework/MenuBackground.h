@@ -38,8 +38,8 @@ private:
     // What draws the picture at width x height (rounded to pixels), scaled now if need be;
     // null when there is nothing to draw.
     ui::TextureDrawable* fit(SpriteBatch& batch, float width, float height);
+    // Scales the picture into scaled_, reading it again if need be; false when it cannot.
     bool scale(SpriteBatch& batch, int width, int height);
-    void show(Texture& texture, bool exact);
 
     std::string asset_;
     std::unique_ptr<Texture> picture_;  // as loaded

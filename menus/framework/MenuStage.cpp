@@ -55,6 +55,16 @@ int subtract(const Piece& from, const Piece& hole, Piece* out) {
     return n;
 }
 
+// Whether actor, inside an ancestor drawn at alpha (none: the stage's root, at alpha 1), is
+// drawn at full alpha.
+bool drawnOpaque(const ui::Actor& actor, float alpha, const ui::Actor* ancestor) {
+    for (const ui::Actor* a = &actor; a && a != ancestor; a = a->getParent()) {
+        if (!a->isVisible()) return false;
+        alpha *= a->getColor().a;
+    }
+    return alpha >= 1.f;
+}
+
 }  // namespace
 
 // The menu background, drawn around the header and the footer rather than under them: their
@@ -95,7 +105,7 @@ public:
         };
         const float alpha = batch.color().a;
         for (const ui::Table* bar : bars_) {
-            if (!bar->getBackground() || !drawnOpaque(*bar, alpha)) continue;
+            if (!bar->getBackground() || !drawnOpaque(*bar, alpha, &frame_)) continue;
             const ui::Vec2f corner = bar->localToAscendantCoordinates(frame_, {0.f, 0.f});
             const ui::Rect area = bar->getBackground()->opaqueArea(x + corner.x, y + corner.y, bar->getWidth(),
                                                                    bar->getHeight());
@@ -120,18 +130,9 @@ private:
     static constexpr int kMaxPieces = 48;
     static constexpr float kMargin = 1.f;
 
-    // Whether actor, inside the frame drawn at alpha, is drawn at full alpha.
-    bool drawnOpaque(const ui::Actor& actor, float alpha) const {
-        for (const ui::Actor* a = &actor; a && a != &frame_; a = a->getParent()) {
-            if (!a->isVisible()) return false;
-            alpha *= a->getColor().a;
-        }
-        return alpha >= 1.f;
-    }
-
     // The opaque part of an actor in the content, inside the content area that clips it.
     Piece contentCoverArea(const ui::Actor& cover, float alpha, float x, float y) const {
-        if (!cover.isDescendantOf(contentArea_) || !drawnOpaque(cover, alpha)) return {};
+        if (!cover.isDescendantOf(contentArea_) || !drawnOpaque(cover, alpha, &frame_)) return {};
         const ui::Rect area = cover.getOpaqueArea();
         if (area.empty()) return {};
         const ui::Vec2f corner = cover.localToAscendantCoordinates(frame_, {area.x, area.y});
@@ -357,13 +358,7 @@ std::pair<int, int> MenuStage::rowsBetweenBars() {
     root_.validate();
     // The bar's opaque part in window pixels, where it is drawn opaque from side to side.
     const auto across = [&](const ui::Table& bar) -> std::optional<ui::Rect> {
-        if (!bar.getBackground()) return std::nullopt;
-        float alpha = 1.f;
-        for (const ui::Actor* a = &bar; a; a = a->getParent()) {
-            if (!a->isVisible()) return std::nullopt;
-            alpha *= a->getColor().a;
-        }
-        if (alpha < 1.f) return std::nullopt;
+        if (!bar.getBackground() || !drawnOpaque(bar, 1.f, nullptr)) return std::nullopt;
         const ui::Vec2f corner = bar.localToStageCoordinates({0.f, 0.f});
         const ui::Rect area = bar.getBackground()->opaqueArea(corner.x, corner.y, bar.getWidth(), bar.getHeight());
         if (area.empty() || area.x > 0.f || area.x + area.width < getWidth()) return std::nullopt;

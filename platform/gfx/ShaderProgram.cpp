@@ -71,6 +71,25 @@ void main() {
 }
 )";
 
+const char* kTextureOnlyVertex = R"(#version 120
+attribute vec4 a_position;
+attribute vec2 a_texCoord0;
+uniform mat4 u_projTrans;
+varying vec2 v_texCoords;
+void main() {
+    v_texCoords = a_texCoord0;
+    gl_Position = u_projTrans * a_position;
+}
+)";
+
+const char* kTextureOnlyFragment = R"(#version 120
+varying vec2 v_texCoords;
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoords);
+}
+)";
+
 const char* kFlatVertex = R"(#version 120
 attribute vec4 a_position;
 attribute vec4 a_color;
@@ -181,6 +200,9 @@ void ShaderProgram::fetchActive() {
 
 ShaderProgram ShaderProgram::createDefaultSpriteShader() { return ShaderProgram(kSpriteVertex, kSpriteFragment); }
 ShaderProgram ShaderProgram::createFlatShader() { return ShaderProgram(kFlatVertex, kFlatFragment); }
+ShaderProgram ShaderProgram::createTextureOnlyShader() {
+    return ShaderProgram(kTextureOnlyVertex, kTextureOnlyFragment);
+}
 const char* ShaderProgram::defaultSpriteVertexSource() { return kSpriteVertex; }
 const char* ShaderProgram::defaultSpriteFragmentSource() { return kSpriteFragment; }
 

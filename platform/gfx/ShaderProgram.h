@@ -34,6 +34,8 @@ public:
     static ShaderProgram createDefaultSpriteShader();
     // Untextured: a_position, a_color; u_projTrans.
     static ShaderProgram createFlatShader();
+    // The texture as it is, no colour: a_position, a_texCoord0; u_projTrans, u_texture.
+    static ShaderProgram createTextureOnlyShader();
     static const char* defaultSpriteVertexSource();
     static const char* defaultSpriteFragmentSource();
 

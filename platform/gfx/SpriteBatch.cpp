@@ -22,26 +22,6 @@ std::uint32_t toByte(float c) {
     return static_cast<std::uint32_t>(c * 255.f + 0.5f);
 }
 
-// The sprite program without the vertex colour.
-constexpr const char* kPlainVertex = R"(#version 120
-attribute vec4 a_position;
-attribute vec2 a_texCoord0;
-uniform mat4 u_projTrans;
-varying vec2 v_texCoords;
-void main() {
-    v_texCoords = a_texCoord0;
-    gl_Position = u_projTrans * a_position;
-}
-)";
-
-constexpr const char* kPlainFragment = R"(#version 120
-varying vec2 v_texCoords;
-uniform sampler2D u_texture;
-void main() {
-    gl_FragColor = texture2D(u_texture, v_texCoords);
-}
-)";
-
 // Mesa's software renderer takes a draw in pieces of 1024 indices; a piece ending inside a
 // quad leaves the quads after it as loose triangles, which miss its fast path for
 // screen-aligned rectangles (a full table of text then costs half as much again). A draw of
@@ -135,7 +115,7 @@ ShaderProgram& SpriteBatch::programOf(Kind kind) {
         return *shader_;
     case Kind::plain:
         own = &plainShader_;
-        if (!*own) *own = std::make_unique<ShaderProgram>(kPlainVertex, kPlainFragment);
+        if (!*own) *own = std::make_unique<ShaderProgram>(ShaderProgram::createTextureOnlyShader());
         break;
     case Kind::flat:
         own = &flatShader_;

@@ -29,6 +29,18 @@ Rgb pixel(int x, int y) {  // GL window pixel, y from the bottom
     return {one.rgba[0], one.rgba[1], one.rgba[2]};
 }
 
+// The stage acted and drawn on black, saved as build/test-output/window_ui/<name>.
+void drawOnBlackAndSave(Stage& stage, const char* name) {
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    stage.act(0.f);
+    stage.draw();
+    const std::filesystem::path out = std::filesystem::path(TORVANTA_TEST_OUTPUT_DIR) / "window_ui";
+    std::filesystem::create_directories(out);
+    std::string error;
+    EXPECT_TRUE(saveScreenshot(out / name, &error)) << error;
+}
+
 // Fills its bounds with a drawable, clipped to its lower-left quarter.
 struct ClippedFill : Widget {
     explicit ClippedFill(Drawable& d) : fill(d) {}
@@ -83,15 +95,7 @@ TEST(UiDraw, BackgroundsTextClipsAndCulling) {
     clipAll.addActor(outside);
     stage.addActor(clipAll);
 
-    glClearColor(0.f, 0.f, 0.f, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    stage.act(0.f);
-    stage.draw();
-
-    const std::filesystem::path out = std::filesystem::path(TORVANTA_TEST_OUTPUT_DIR) / "window_ui";
-    std::filesystem::create_directories(out);
-    std::string error;
-    EXPECT_TRUE(saveScreenshot(out / "ui_draw.png", &error)) << error;
+    drawOnBlackAndSave(stage, "ui_draw.png");
 
     const Rgb red = pixel(40, 30);
     EXPECT_GT(red.r, 200);
@@ -137,14 +141,7 @@ TEST(UiDraw, ALabelsTextFollowsItsGroupsAlpha) {
         stage.addActor(*groups.back());
     }
 
-    glClearColor(0.f, 0.f, 0.f, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    stage.act(0.f);
-    stage.draw();
-    const std::filesystem::path out = std::filesystem::path(TORVANTA_TEST_OUTPUT_DIR) / "window_ui";
-    std::filesystem::create_directories(out);
-    std::string error;
-    EXPECT_TRUE(saveScreenshot(out / "ui_label_alpha.png", &error)) << error;
+    drawOnBlackAndSave(stage, "ui_label_alpha.png");
 
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(testing::Message() << "group alpha " << cases[i].alpha);

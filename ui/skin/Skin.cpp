@@ -1,6 +1,5 @@
 #include "ui/skin/Skin.h"
 
-#include <array>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -273,18 +272,13 @@ private:
 
     // The colour of every pixel of the rectangle, if they are all one.
     static std::optional<Color> oneColourOf(const Pixmap& page, int x, int y, int w, int h) {
-        const auto pixel = [&](int px, int py) {
-            const std::size_t at = (static_cast<std::size_t>(py) * static_cast<std::size_t>(page.width) +
-                                    static_cast<std::size_t>(px)) * 4;
-            return std::array<std::uint8_t, 4>{page.rgba[at], page.rgba[at + 1], page.rgba[at + 2], page.rgba[at + 3]};
-        };
-        const auto first = pixel(x, y);
-        for (int py = y; py < y + h; ++py) {
-            for (int px = x; px < x + w; ++px) {
-                if (pixel(px, py) != first) return std::nullopt;
-            }
+        if (!rowsOfOneColour(page, x, y, w, h)) return std::nullopt;
+        const std::uint32_t first = page.pixel(x, y);  // 0xRRGGBBAA
+        for (int py = y + 1; py < y + h; ++py) {
+            if (page.pixel(x, py) != first) return std::nullopt;
         }
-        return Color{first[0] / 255.f, first[1] / 255.f, first[2] / 255.f, first[3] / 255.f};
+        const auto channel = [&](int shift) { return static_cast<float>((first >> shift) & 0xffu) / 255.f; };
+        return Color{channel(24), channel(16), channel(8), channel(0)};
     }
 
     static void readFour(const Json& value, int out[4], const std::string& file, const std::string& where) {

@@ -45,27 +45,6 @@ Texture loadTexture(const std::string& name, TextureWrap wrap) {
     return texture;
 }
 
-// The ground reads one texture with no vertex colour and no blending, and its vertices
-// come in screen coordinates with w = 1 (see GroundPicture.h): what a software renderer
-// draws fastest.
-constexpr const char* kGroundVertex = R"(#version 120
-attribute vec4 a_position;
-attribute vec2 a_texCoord0;
-varying vec2 v_ground;
-void main() {
-    v_ground = a_texCoord0;
-    gl_Position = vec4(a_position.xy, 0.0, 1.0);
-}
-)";
-
-constexpr const char* kGroundFragment = R"(#version 120
-varying vec2 v_ground;
-uniform sampler2D u_texture;
-void main() {
-    gl_FragColor = texture2D(u_texture, v_ground);
-}
-)";
-
 std::vector<VertexAttribute> cellLayout() { return {VertexAttribute::position(2), VertexAttribute::texCoords(0)}; }
 
 // y' = 105 - y: the far goal drawn with the near goal's meshes.
@@ -79,7 +58,10 @@ PitchRenderer::PitchRenderer(const GameCamera& camera, const ShaderProgram& flat
     : camera_(camera), flatShader_(flatShader), spriteShader_(spriteShader), marks_(marks) {
     static_assert(sizeof(GroundVertex) == 4 * sizeof(float));
     ground_ = std::make_unique<Mesh>(false, kMaxGroundCells * 6, 0, cellLayout());
-    groundShader_ = std::make_unique<ShaderProgram>(kGroundVertex, kGroundFragment);
+    // The ground reads one texture with no vertex colour and no blending, and its vertices
+    // come in screen coordinates with w = 1 (see GroundPicture.h): what a software renderer
+    // draws fastest.
+    groundShader_ = std::make_unique<ShaderProgram>(ShaderProgram::createTextureOnlyShader());
     cells_.reserve(static_cast<std::size_t>(kMaxGroundCells) * 6u);
     markings_ = staticMesh(pitch::markingVertices(), texturedLayout());
     net_ = staticMesh(pitch::netVertices(), texturedLayout());
@@ -191,6 +173,7 @@ void PitchRenderer::draw() {
     groundCells(camera_.combined, camera_.viewportWidth, camera_.viewportHeight, textures_->picture, cells_);
     ground_->setVertices(cells_.data(), cells_.size() * sizeof(GroundVertex));
     groundShader_->bind();
+    groundShader_->setUniformMatrix("u_projTrans", glm::mat4(1.f));
     groundShader_->setUniformi("u_texture", 0);
     glDisable(GL_BLEND);
     textures_->ground->bind(0);
